@@ -1,0 +1,50 @@
+#include "engine/Engine.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterSerialTypes();
+}
+
+std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / identifier;
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / identifier;
+    }
+    return std::filesystem::temp_directory_path() / identifier;
+}
+
+std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& backend) {
+    auto settings = ReadProjectSettings(options.contentRoot);
+    if (!settings) return nullptr;
+    RegisterEngineTypes();
+
+    std::unique_ptr<Engine> engine(new Engine());
+    engine->m_Settings = std::move(*settings);
+    RuntimeSettings runtime;
+    runtime.contentRoot = options.contentRoot;
+    runtime.persistentDataPath = options.persistentDataPath.empty() ? DefaultDataPath(engine->m_Settings.identifier)
+                                                                    : options.persistentDataPath;
+    std::error_code ec;
+    std::filesystem::create_directories(runtime.persistentDataPath, ec);
+    if (ec) Log::Error(Str("the data folder ", runtime.persistentDataPath.string(), " cannot be created: ", ec.message()));
+    runtime.language = options.language;
+    runtime.platform = options.platform;
+    runtime.identifier = engine->m_Settings.identifier;
+    runtime.productName = engine->m_Settings.productName;
+    engine->m_Runtime = std::make_unique<Runtime>(std::move(runtime), backend);
+    InstallContent(*engine->m_Runtime, engine->m_Settings);
+    return engine;
+}
+
+Engine::~Engine() = default;
+
+}  // namespace engine

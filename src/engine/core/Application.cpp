@@ -1,0 +1,98 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+
+ApplicationState& State() { return Runtime::Current().GetApplication(); }
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+struct LanguageName {
+    SystemLanguage language;
+    std::string_view name;
+};
+constexpr LanguageName kNames[] = {
+    {SystemLanguage::Unknown, "Unknown"},       {SystemLanguage::English, "English"},
+    {SystemLanguage::Chinese, "Chinese"},       {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
+    {SystemLanguage::ChineseTraditional, "ChineseTraditional"}, {SystemLanguage::Japanese, "Japanese"},
+    {SystemLanguage::Korean, "Korean"},         {SystemLanguage::French, "French"},
+    {SystemLanguage::German, "German"},         {SystemLanguage::Spanish, "Spanish"},
+    {SystemLanguage::Russian, "Russian"},
+};
+
+}  // namespace
+
+SystemLanguage ParseSystemLanguage(std::string_view text) {
+    for (const auto& entry : kNames) {
+        if (Lower(entry.name) == Lower(text)) return entry.language;
+    }
+    std::string locale = Lower(text.substr(0, text.find('.')));
+    std::replace(locale.begin(), locale.end(), '-', '_');
+    const std::string language = locale.substr(0, locale.find('_'));
+    const std::string region = locale.find('_') == std::string::npos ? "" : locale.substr(locale.find('_') + 1);
+    if (language == "zh") {
+        if (region == "tw" || region == "hk" || region == "mo" || region == "hant") return SystemLanguage::ChineseTraditional;
+        return SystemLanguage::ChineseSimplified;
+    }
+    if (language == "ja" || language == "jp") return SystemLanguage::Japanese;
+    if (language == "ko") return SystemLanguage::Korean;
+    if (language == "en" || language == "c" || language == "posix") return SystemLanguage::English;
+    if (language == "fr") return SystemLanguage::French;
+    if (language == "de") return SystemLanguage::German;
+    if (language == "es") return SystemLanguage::Spanish;
+    if (language == "ru") return SystemLanguage::Russian;
+    return SystemLanguage::Unknown;
+}
+
+std::string_view SystemLanguageName(SystemLanguage language) {
+    for (const auto& entry : kNames) {
+        if (entry.language == language) return entry.name;
+    }
+    return "Unknown";
+}
+
+RuntimePlatform Application::GetPlatform() { return State().platform; }
+
+OperatingSystemFamily Application::GetOperatingSystemFamily() {
+    switch (State().platform) {
+        case RuntimePlatform::LinuxPlayer: return OperatingSystemFamily::Linux;
+        case RuntimePlatform::WindowsPlayer: return OperatingSystemFamily::Windows;
+        case RuntimePlatform::OSXPlayer: return OperatingSystemFamily::MacOSX;
+        default: return OperatingSystemFamily::Other;
+    }
+}
+
+bool Application::IsMobilePlatform() {
+    return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
+}
+
+SystemLanguage Application::GetSystemLanguage() { return State().systemLanguage; }
+const std::string& Application::GetIdentifier() { return State().identifier; }
+const std::string& Application::GetProductName() { return State().productName; }
+const std::filesystem::path& Application::GetPersistentDataPath() { return State().persistentDataPath; }
+bool Application::IsFocused() { return State().focused; }
+void Application::Quit() { State().quitRequested = true; }
+bool Application::IsQuitRequested() { return State().quitRequested; }
+
+bool Application::OpenURL(std::string_view url) {
+    const std::string lower = Lower(url.substr(0, 8));
+    const bool allowed = lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
+    if (!allowed) {
+        Log::Error(Str("OpenURL: refused '", url, "' (only http, https and mailto addresses are opened)"));
+        return false;
+    }
+    return Runtime::Current().GetBackend().OpenURL(url);
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/core/Resources.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+ResourcesState& State() { return Runtime::Current().GetResources(); }
+
+bool IsInside(const fs::path& file, const fs::path& root) {
+    std::error_code ec;
+    const fs::path canonicalRoot = fs::weakly_canonical(root, ec);
+    if (ec) return false;
+    const fs::path canonicalFile = fs::weakly_canonical(file, ec);
+    if (ec) return false;
+    auto rootIt = canonicalRoot.begin();
+    auto fileIt = canonicalFile.begin();
+    for (; rootIt != canonicalRoot.end(); ++rootIt, ++fileIt) {
+        if (rootIt->empty()) continue;
+        if (fileIt == canonicalFile.end() || *fileIt != *rootIt) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '~') return false;
+    if (path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos) return false;
+    if (path.find('\0') != std::string_view::npos) return false;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part == "..") return false;
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return true;
+}
+
+const fs::path& Resources::GetContentRoot() { return State().root; }
+
+std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions,
+                                           bool reportMissing) {
+    if (!IsSafePath(path)) {
+        Log::Error(Str("Resources: refused path '", path, "' (resource paths are relative to the content root and stay inside it)"));
+        return std::nullopt;
+    }
+    const fs::path& root = State().root;
+    std::vector<fs::path> candidates;
+    const std::string asGiven(path);
+    for (const std::string& extension : extensions) {
+        if (asGiven.size() > extension.size() && asGiven.ends_with(extension)) candidates.push_back(root / asGiven);
+    }
+    for (const std::string& extension : extensions) candidates.push_back(root / (asGiven + extension));
+    for (const fs::path& candidate : candidates) {
+        std::error_code ec;
+        if (!fs::is_regular_file(candidate, ec)) continue;
+        if (!IsInside(candidate, root)) {
+            Log::Error(Str("Resources: refused '", path, "': the file lies outside the content root"));
+            return std::nullopt;
+        }
+        return candidate;
+    }
+    if (reportMissing) Log::Error(Str("Resources: nothing found at '", path, "' under ", root.string()));
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error(Str("Resources: cannot open ", file.string()));
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        Log::Error(Str("Resources: cannot read ", file.string()));
+        return std::nullopt;
+    }
+    return bytes.str();
+}
+
+void Resources::RegisterCategory(std::string category, std::vector<std::string> extensions, AssetLoader loader) {
+    State().categories[std::move(category)] = {std::move(extensions), std::move(loader)};
+}
+
+bool Resources::HasCategory(std::string_view category) { return State().categories.contains(std::string(category)); }
+
+Asset* Resources::LoadAsset(std::string_view category, std::string_view path) {
+    ResourcesState& state = State();
+    std::string key = Str(category, '\n', path);
+    if (auto it = state.cache.find(key); it != state.cache.end()) return it->second.get();
+
+    auto categoryIt = state.categories.find(std::string(category));
+    if (categoryIt == state.categories.end()) {
+        Log::Error(Str("Resources: no loader for ", category, " resources (asked for '", path, "')"));
+        return nullptr;
+    }
+    std::unique_ptr<Asset> asset;
+    if (auto file = Resolve(path, categoryIt->second.extensions)) {
+        asset = categoryIt->second.loader(*file, std::string(path));
+        if (asset) {
+            asset->SetResourcePath(std::string(path));
+            if (asset->GetName().empty()) asset->SetName(fs::path(std::string(path)).stem().string());
+        }
+    }
+    // A failure is cached too, so that a missing resource is reported once.
+    Asset* result = asset.get();
+    state.cache.emplace(std::move(key), std::move(asset));
+    return result;
+}
+
+void Resources::ReportWrongType(std::string_view path, std::string_view category) {
+    Log::Error(Str("Resources: '", path, "' is not a ", category, " resource of the expected type"));
+}
+
+void Resources::RegisterCoreCategories() {
+    RegisterCategory(TextAsset::kCategory, {".json", ".txt", ".bytes", ".csv"},
+                     [](const fs::path& file, const std::string&) -> std::unique_ptr<Asset> {
+                         auto bytes = ReadFile(file);
+                         if (!bytes) return nullptr;
+                         return std::make_unique<TextAsset>(std::move(*bytes));
+                     });
+}
+
+}  // namespace engine

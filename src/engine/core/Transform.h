@@ -1,0 +1,73 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Placement of a scene object relative to its parent, and the ordered list of its
+// children (which its GameObject owns). Every GameObject has exactly one Transform, its
+// first component; a RectTransform may take its place.
+class Transform : public Component {
+public:
+    Transform* GetParent() const;
+    // Reparents the object. With worldPositionStays the world placement is kept and the
+    // local values change; otherwise the local values are kept. nullptr makes it a root
+    // of its scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& GetRoot();
+
+    int GetChildCount() const;
+    Transform* GetChild(int index) const;
+    // Finds a descendant by a path of names separated by '/', e.g. "Panel/Button".
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    Vector3 GetLocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(Vector3 position) { m_LocalPosition = position; }
+    Quaternion GetLocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(Quaternion rotation) { m_LocalRotation = glm::normalize(rotation); }
+    Vector3 GetLocalEulerAngles() const { return EulerFromQuaternion(m_LocalRotation); }
+    void SetLocalEulerAngles(Vector3 degrees) { m_LocalRotation = QuaternionFromEuler(degrees); }
+    Vector3 GetLocalScale() const { return m_LocalScale; }
+    void SetLocalScale(Vector3 scale) { m_LocalScale = scale; }
+
+    Vector3 GetPosition() const;
+    void SetPosition(Vector3 world);
+    Quaternion GetRotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 GetEulerAngles() const { return EulerFromQuaternion(GetRotation()); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(QuaternionFromEuler(degrees)); }
+    // World scale, ignoring any skew that rotated parents with uneven scale produce.
+    Vector3 GetLossyScale() const;
+
+    Matrix4x4 GetLocalMatrix() const;
+    Matrix4x4 GetLocalToWorldMatrix() const;
+    Matrix4x4 GetWorldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const;
+    Vector3 InverseTransformDirection(Vector3 world) const;
+
+    void Translate(Vector3 delta) { m_LocalPosition += delta; }
+    // Rotates about the local axes by Euler angles in degrees.
+    void Rotate(Vector3 degrees) { m_LocalRotation = glm::normalize(m_LocalRotation * QuaternionFromEuler(degrees)); }
+
+protected:
+    // Called on this transform after its parent changed, so that derived transforms can
+    // refresh what depends on the parent.
+    virtual void OnParentChanged() {}
+
+private:
+    friend class GameObject;
+    Vector3 m_LocalPosition{0, 0, 0};
+    Quaternion m_LocalRotation{1, 0, 0, 0};
+    Vector3 m_LocalScale{1, 1, 1};
+};
+
+}  // namespace engine

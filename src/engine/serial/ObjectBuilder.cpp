@@ -1,0 +1,185 @@
+#include "engine/serial/ObjectBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/serial/Template.h"
+#include "engine/serial/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+bool IsObjectKey(std::string_view key) {
+    return key == "name" || key == "tag" || key == "layer" || key == "active" || key == "transform" ||
+           key == "components" || key == "children" || key == "template";
+}
+
+}  // namespace
+
+GameObject* ObjectBuilder::Build(const Json& node, Scene& scene, Transform* parent) {
+    if (!node.is_object()) {
+        m_Context.Error(Str("expected an object node, found ", JsonTypeName(node)));
+        return nullptr;
+    }
+    if (node.contains("template")) return BuildFromTemplate(node, scene, parent);
+
+    std::string name = "GameObject";
+    if (auto it = node.find("name"); it != node.end()) {
+        if (it->is_string()) {
+            name = it->get<std::string>();
+        } else {
+            m_Context.Error(Str("\"name\" must be a string, found ", JsonTypeName(*it)));
+        }
+    }
+    GameObject& object = parent ? GameObject::Create(name, parent) : GameObject::CreateInScene(name, scene);
+    if (!parent) m_Context.AddRoot(&object);
+    ApplyObjectKeys(object, node);
+    return &object;
+}
+
+void ObjectBuilder::ApplyObjectKeys(GameObject& object, const Json& node) {
+    m_Context.PushObject(object.GetName());
+    m_Context.SetCurrentObject(&object);
+    for (const auto& [key, value] : node.items()) {
+        if (!IsObjectKey(key)) m_Context.Error(Str("unknown key \"", key, "\""));
+    }
+    if (auto it = node.find("tag"); it != node.end()) {
+        if (it->is_string()) object.SetTag(it->get<std::string>());
+        else m_Context.Error("\"tag\" must be a string");
+    }
+    if (auto it = node.find("layer"); it != node.end()) {
+        if (it->is_number_integer()) object.SetLayer(it->get<int>());
+        else m_Context.Error("\"layer\" must be a whole number");
+    }
+    if (auto it = node.find("active"); it != node.end()) {
+        if (it->is_boolean()) object.SetActive(it->get<bool>());
+        else m_Context.Error("\"active\" must be true or false");
+    }
+    if (auto it = node.find("transform"); it != node.end()) ReadTransform(object, *it);
+    if (auto it = node.find("components"); it != node.end()) {
+        if (it->is_array()) {
+            for (const Json& component : *it) ReadComponent(object, component);
+        } else {
+            m_Context.Error("\"components\" must be an array");
+        }
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+        if (it->is_array()) {
+            for (const Json& child : *it) {
+                Build(child, object.GetScene(), &object.GetTransform());
+                m_Context.SetCurrentObject(&object);
+            }
+        } else {
+            m_Context.Error("\"children\" must be an array");
+        }
+    }
+    m_Context.PopObject();
+}
+
+void ObjectBuilder::ReadTransform(GameObject& object, const Json& node) {
+    if (!node.is_object()) {
+        m_Context.Error(Str("\"transform\" must be an object, found ", JsonTypeName(node)));
+        return;
+    }
+    const TypeInfo* current = TypeRegistry::Get().Find(typeid(object.GetTransform()));
+    std::string typeName = current ? current->name : "Transform";
+    if (auto it = node.find("type"); it != node.end()) {
+        if (it->is_string()) typeName = it->get<std::string>();
+        else m_Context.Error("the transform's \"type\" must be a type name");
+    }
+    const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+    if (!type || type->kind != TypeKind::Transform || !type->create) {
+        m_Context.Error(Str("unknown transform type '", typeName, "'"));
+        return;
+    }
+    if (type->type != typeid(object.GetTransform())) {
+        std::unique_ptr<Reflected> created = type->create();
+        object.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(created.release())));
+    }
+    m_Context.SetComponent(typeName);
+    ReadFields(object.GetTransform(), *type, node, {"type"});
+    m_Context.SetComponent("");
+}
+
+void ObjectBuilder::ReadComponent(GameObject& object, const Json& node) {
+    if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
+        m_Context.Error("a component must be an object with a \"type\" name");
+        return;
+    }
+    const std::string typeName = node["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+    if (!type) {
+        m_Context.Error(Str("unknown component type '", typeName, "'"));
+        return;
+    }
+    if (type->kind == TypeKind::Transform) {
+        m_Context.Error(Str("'", typeName, "' is a transform; set it with the object's \"transform\" key"));
+        return;
+    }
+    if (type->kind != TypeKind::Component || !type->create) {
+        m_Context.Error(Str("'", typeName, "' is not a component that content can create"));
+        return;
+    }
+    std::unique_ptr<Reflected> created = type->create();
+    Component& component = object.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(created.release())));
+    m_Context.SetComponent(typeName);
+    if (auto it = node.find("enabled"); it != node.end()) {
+        if (it->is_boolean()) component.SetEnabled(it->get<bool>());
+        else m_Context.Error("\"enabled\" must be true or false");
+    }
+    ReadFields(component, *type, node, {"type", "enabled"});
+    m_Context.SetComponent("");
+}
+
+void ObjectBuilder::ReadFields(Reflected& object, const TypeInfo& type, const Json& node,
+                               std::initializer_list<std::string_view> skip) {
+    for (const auto& [key, value] : node.items()) {
+        bool skipped = false;
+        for (std::string_view s : skip) skipped |= (s == key);
+        if (skipped) continue;
+        const FieldInfo* field = type.FindField(key);
+        m_Context.SetField(key);
+        if (!field) {
+            m_Context.Error(Str("unknown field of ", type.name));
+        } else {
+            field->read(object, value, m_Context);
+        }
+        m_Context.SetField("");
+    }
+}
+
+GameObject* ObjectBuilder::BuildFromTemplate(const Json& node, Scene& scene, Transform* parent) {
+    if (!node["template"].is_string()) {
+        m_Context.Error("\"template\" must be a resource path");
+        return nullptr;
+    }
+    const std::string path = node["template"].get<std::string>();
+    if (m_TemplateDepth >= kMaxTemplateDepth) {
+        m_Context.Error(Str("templates nest more than ", kMaxTemplateDepth, " deep at '", path, "' (does a template include itself?)"));
+        return nullptr;
+    }
+    const Template* tpl = Resources::Load<Template>(path);
+    if (!tpl) {
+        m_Context.Error(Str("template '", path, "' could not be loaded"));
+        return nullptr;
+    }
+    // The template's own references are resolved within the template.
+    ReadContext inner(Str(path, ".json"));
+    ObjectBuilder builder(inner);
+    builder.m_TemplateDepth = m_TemplateDepth + 1;
+    GameObject* object = builder.Build(tpl->GetRoot(), scene, parent);
+    inner.ResolveReferences();
+    if (!object) return nullptr;
+    if (!parent) m_Context.AddRoot(object);
+
+    Json overrides = node;
+    overrides.erase("template");
+    if (auto it = overrides.find("name"); it != overrides.end() && it->is_string()) object->SetName(it->get<std::string>());
+    overrides.erase("name");
+    ApplyObjectKeys(*object, overrides);
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Reflected.h"
+#include "engine/serial/FieldTraits.h"
+#include "engine/serial/Json.h"
+#include "engine/serial/SerialContext.h"
+
+namespace engine {
+
+enum class TypeKind { Component, Transform, DataAsset, Plain };
+
+// One field content may set: how to read it from JSON (with the checks of its setter)
+// and how to write it back.
+struct FieldInfo {
+    std::string name;
+    std::function<void(Reflected&, const Json&, ReadContext&)> read;
+    std::function<Json(const Reflected&, const WriteContext&)> write;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    TypeKind kind = TypeKind::Plain;
+    std::function<std::unique_ptr<Reflected>()> create;  // empty for abstract types
+    std::function<bool(const Reflected&)> isInstance;
+    std::vector<FieldInfo> fields;
+
+    const FieldInfo* FindField(std::string_view field) const;
+};
+
+template <class T>
+class TypeBuilder;
+
+// Types content can name: components, transforms, data assets and plain objects (state
+// actions). Each type registers itself once, in one static function, with its fields.
+class TypeRegistry {
+public:
+    static TypeRegistry& Get();
+
+    template <class T>
+    TypeBuilder<T> Component(std::string name) { return Add<T>(std::move(name), KindOf<T>(), true); }
+    template <class T>
+    TypeBuilder<T> Abstract(std::string name) { return Add<T>(std::move(name), KindOf<T>(), false); }
+    template <class T>
+    TypeBuilder<T> Asset(std::string name) { return Add<T>(std::move(name), TypeKind::DataAsset, true); }
+    template <class T>
+    TypeBuilder<T> Plain(std::string name) { return Add<T>(std::move(name), TypeKind::Plain, true); }
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    // Fields of a registered type, for derived types that inherit them.
+    const std::vector<FieldInfo>* FieldsOf(std::type_index type) const;
+
+private:
+    template <class T>
+    static TypeKind KindOf();
+    template <class T>
+    TypeBuilder<T> Add(std::string name, TypeKind kind, bool creatable);
+    TypeInfo& Insert(TypeInfo info);
+
+    std::unordered_map<std::string, std::unique_ptr<TypeInfo>> m_ByName;
+    std::unordered_map<std::type_index, TypeInfo*> m_ByType;
+};
+
+// Declares the fields of one registered type:
+//     TypeRegistry::Get().Component<Door>("Door")
+//         .Field("m_Speed", &Door::m_Speed)
+//         .Property("open", &Door::IsOpen, &Door::SetOpen);
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : m_Info(info) {}
+
+    // Copies the fields of a registered base type; register the base first.
+    template <class Base>
+    TypeBuilder& Extends() {
+        static_assert(std::is_base_of_v<Base, T>);
+        if (const auto* fields = TypeRegistry::Get().FieldsOf(typeid(Base))) {
+            m_Info.fields.insert(m_Info.fields.end(), fields->begin(), fields->end());
+        }
+        return *this;
+    }
+
+    template <class M, class C>
+    TypeBuilder& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        return Custom(
+            std::move(name),
+            [member](T& object, const Json& value, ReadContext& ctx) {
+                FieldTraits<M>::Read(static_cast<C&>(object).*member, value, ctx);
+            },
+            [member](const T& object, const WriteContext& ctx) {
+                return FieldTraits<M>::Write(static_cast<const C&>(object).*member, ctx);
+            });
+    }
+
+    // A field read and written through accessors, so that content passes the setter's checks.
+    template <class Getter, class Setter>
+    TypeBuilder& Property(std::string name, Getter getter, Setter setter) {
+        using M = std::decay_t<std::invoke_result_t<Getter, const T&>>;
+        return Custom(
+            std::move(name),
+            [getter, setter](T& object, const Json& value, ReadContext& ctx) {
+                M read = std::invoke(getter, std::as_const(object));
+                if (FieldTraits<M>::Read(read, value, ctx)) std::invoke(setter, object, std::move(read));
+            },
+            [getter](const T& object, const WriteContext& ctx) {
+                return FieldTraits<M>::Write(std::invoke(getter, object), ctx);
+            });
+    }
+
+    // An enumeration written as one of the given names (a number is accepted too).
+    template <class E, class C>
+    TypeBuilder& EnumField(std::string name, E C::*member, std::vector<std::pair<std::string, E>> names) {
+        return Custom(
+            std::move(name),
+            [member, names](T& object, const Json& value, ReadContext& ctx) {
+                ReadEnum(static_cast<C&>(object).*member, value, ctx, names);
+            },
+            [member, names](const T& object, const WriteContext&) -> Json {
+                const E current = static_cast<const C&>(object).*member;
+                for (const auto& [text, e] : names) {
+                    if (e == current) return text;
+                }
+                return static_cast<long long>(current);
+            });
+    }
+
+    template <class Read, class Write>
+    TypeBuilder& Custom(std::string name, Read read, Write write) {
+        m_Info.fields.push_back(
+            {std::move(name),
+             [read](Reflected& object, const Json& value, ReadContext& ctx) { read(static_cast<T&>(object), value, ctx); },
+             [write](const Reflected& object, const WriteContext& ctx) -> Json {
+                 return write(static_cast<const T&>(object), ctx);
+             }});
+        return *this;
+    }
+
+private:
+    TypeInfo& m_Info;
+};
+
+}  // namespace engine
+
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+template <class T>
+engine::TypeKind engine::TypeRegistry::KindOf() {
+    if constexpr (std::is_base_of_v<engine::Transform, T>) return TypeKind::Transform;
+    else if constexpr (std::is_base_of_v<engine::Component, T>) return TypeKind::Component;
+    else if constexpr (std::is_base_of_v<engine::Asset, T>) return TypeKind::DataAsset;
+    else return TypeKind::Plain;
+}
+
+template <class T>
+engine::TypeBuilder<T> engine::TypeRegistry::Add(std::string name, TypeKind kind, bool creatable) {
+    static_assert(std::is_base_of_v<Reflected, T>);
+    TypeInfo info;
+    info.name = std::move(name);
+    info.type = typeid(T);
+    info.kind = kind;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+        if (creatable) info.create = [] { return std::unique_ptr<Reflected>(new T()); };
+    }
+    info.isInstance = [](const Reflected& object) { return dynamic_cast<const T*>(&object) != nullptr; };
+    return TypeBuilder<T>(Insert(std::move(info)));
+}

@@ -1,0 +1,53 @@
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+
+namespace testing_support {
+
+Harness::Harness(HarnessOptions options)
+    : m_Data("escape-data"), m_Backend(options.width, options.height, options.frameTime), m_Options(std::move(options)) {
+    engine::EngineOptions engineOptions;
+    engineOptions.contentRoot = m_Options.content;
+    engineOptions.persistentDataPath = m_Data.Path();
+    engineOptions.language = m_Options.language;
+    m_Engine = engine::Engine::Create(engineOptions, m_Backend);
+    if (!m_Engine) throw std::runtime_error("the engine could not start on " + m_Options.content.string());
+    if (m_Options.boot) Boot(m_Options.scene);
+}
+
+Harness::~Harness() { m_Engine.reset(); }
+
+bool Harness::Boot(const std::string& scene) { return m_Engine->GetRuntime().Boot(scene); }
+
+void Harness::Step(int frames) { m_Engine->GetRuntime().RunFrames(frames); }
+
+void Harness::StepSeconds(float seconds) {
+    const double until = engine::Time::GetTime() + seconds - 1e-6;
+    while (engine::Time::GetTime() < until) {
+        if (!m_Engine->GetRuntime().Frame()) return;
+    }
+}
+
+engine::GameObject* Harness::Find(std::string_view path) const { return engine::GameObject::Find(path); }
+
+void Harness::Tap(engine::Vector2 screen, int finger) {
+    TouchDown(screen, finger);
+    Step();
+    TouchUp(screen, finger);
+    Step();
+}
+
+void Harness::Drag(engine::Vector2 from, engine::Vector2 to, int steps, int finger) {
+    TouchDown(from, finger);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        TouchMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), finger);
+        Step();
+    }
+    TouchUp(to, finger);
+    Step();
+}
+
+}  // namespace testing_support
