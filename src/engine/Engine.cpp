@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
     if (registered) return;
     registered = true;
     RegisterSerialTypes();
+    RegisterRenderTypes();
 }
 
 std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {
@@ -45,6 +47,9 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     return engine;
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    if (m_Runtime) m_Runtime->Teardown();
+    m_Modules.clear();
+}
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Backend.h"
+#include "engine/EngineModule.h"
 #include "engine/core/Runtime.h"
 #include "engine/serial/Content.h"
 
@@ -37,6 +39,8 @@ private:
     Engine() = default;
     ProjectSettings m_Settings;
     std::unique_ptr<Runtime> m_Runtime;
+    // Freed before the runtime (members are destroyed in reverse order).
+    std::vector<std::unique_ptr<EngineModule>> m_Modules;
 };
 
 // Registers the content types of every engine module; safe to call more than once.

@@ -31,12 +31,19 @@ Runtime::Runtime(RuntimeSettings settings, IBackend& backend)
 }
 
 Runtime::~Runtime() {
+    Teardown();
+    g_Current = nullptr;
+}
+
+void Runtime::Teardown() {
+    if (m_TornDown) return;
+    m_TornDown = true;
     m_Routines.Clear();
     m_Lifecycle.FlushDestroys();
     SceneManager::DestroyAllScenes();
     m_Shutdown.Invoke();
     m_Resources->cache.clear();
-    g_Current = nullptr;
+    m_Steps.fill(nullptr);
 }
 
 Runtime& Runtime::Current() {

@@ -52,6 +52,11 @@ public:
 
     void SetFrameStep(FrameStage stage, IFrameStep* step);
 
+    // Destroys every scene object (their OnDisable and OnDestroy run), then invokes the
+    // shutdown signal and empties the resource cache. The destructor does it too; owners of
+    // modules call it first so that objects going away can still reach their modules.
+    void Teardown();
+
     // Called by Boot before the first scene loads, in the order added.
     Signal<>& BeforeFirstSceneLoad() { return m_BeforeFirstSceneLoad; }
     // Called when the runtime is torn down, before any object is freed, so that shared
@@ -86,6 +91,7 @@ private:
     std::array<IFrameStep*, static_cast<int>(FrameStage::Count)> m_Steps{};
     Signal<> m_BeforeFirstSceneLoad;
     Signal<> m_Shutdown;
+    bool m_TornDown = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+namespace {
+
+// Enabled cameras; a camera leaves the list in OnDisable, so it empties with the runtime.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera* Camera::GetMain() {
+    for (Camera* camera : Enabled()) {
+        if (camera->GetGameObject().CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
+const std::vector<Camera*>& Camera::GetAllCameras() { return Enabled(); }
+
+void Camera::OnEnable() { Enabled().push_back(this); }
+
+void Camera::OnDisable() { std::erase(Enabled(), this); }
+
+float Camera::GetAspect() const {
+    const int height = GetPixelHeight();
+    return height > 0 ? static_cast<float>(GetPixelWidth()) / static_cast<float>(height) : 1.0f;
+}
+
+int Camera::GetPixelWidth() const { return Screen::GetWidth(); }
+int Camera::GetPixelHeight() const { return Screen::GetHeight(); }
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    return {screen.x / static_cast<float>(GetPixelWidth()), screen.y / static_cast<float>(GetPixelHeight()), screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    return {viewport.x * static_cast<float>(GetPixelWidth()), viewport.y * static_cast<float>(GetPixelHeight()), viewport.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    const Transform& t = GetTransform();
+    const float halfHeight = m_OrthographicSize;
+    const float halfWidth = halfHeight * GetAspect();
+    const Vector3 local{(viewport.x * 2 - 1) * halfWidth, (viewport.y * 2 - 1) * halfHeight, viewport.z};
+    return t.GetPosition() + t.GetRotation() * local;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Transform& t = GetTransform();
+    const Vector3 local = glm::inverse(t.GetRotation()) * (world - t.GetPosition());
+    const float halfHeight = m_OrthographicSize;
+    const float halfWidth = halfHeight * GetAspect();
+    return {(local.x / halfWidth + 1) * 0.5f, (local.y / halfHeight + 1) * 0.5f, local.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+}  // namespace engine
