@@ -44,6 +44,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     runtime.productName = engine->m_Settings.productName;
     engine->m_Runtime = std::make_unique<Runtime>(std::move(runtime), backend);
     InstallContent(*engine->m_Runtime, engine->m_Settings);
+    // Engine modules add their per-runtime state below, bottom layer first.
     return engine;
 }
 

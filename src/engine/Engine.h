@@ -35,6 +35,15 @@ public:
     // The user's data folder for an identifier: $XDG_DATA_HOME/<id>, else ~/.local/share/<id>.
     static std::filesystem::path DefaultDataPath(const std::string& identifier);
 
+    // Modules add their per-runtime state here (in Engine::Create).
+    template <class T, class... Args>
+    T& AddModule(Args&&... args) {
+        auto module = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *module;
+        m_Modules.push_back(std::move(module));
+        return ref;
+    }
+
 private:
     Engine() = default;
     ProjectSettings m_Settings;
