@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->m_Runtime = std::make_unique<Runtime>(std::move(runtime), backend);
     InstallContent(*engine->m_Runtime, engine->m_Settings);
     // Engine modules add their per-runtime state below, bottom layer first.
+    InstallRenderContent(engine->m_Settings.document);
+    engine->AddModule<RenderSystem>(*engine->m_Runtime);
     return engine;
 }
 
