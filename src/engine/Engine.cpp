@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/events/EventSystemModule.h"
+#include "engine/events/EventTypes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 
@@ -15,6 +17,7 @@ void RegisterEngineTypes() {
     registered = true;
     RegisterSerialTypes();
     RegisterRenderTypes();
+    RegisterEventTypes();
 }
 
 std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {
@@ -48,6 +51,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     // Engine modules add their per-runtime state below, bottom layer first.
     InstallRenderContent(engine->m_Settings.document);
     engine->AddModule<RenderSystem>(*engine->m_Runtime);
+    engine->AddModule<EventSystemModule>(*engine->m_Runtime);
     return engine;
 }
 
