@@ -8,6 +8,8 @@
 #include "engine/events/EventTypes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/widgets/WidgetTypes.h"
+#include "engine/widgets/WidgetsModule.h"
 
 namespace engine {
 
@@ -18,6 +20,7 @@ void RegisterEngineTypes() {
     RegisterSerialTypes();
     RegisterRenderTypes();
     RegisterEventTypes();
+    RegisterWidgetTypes();
 }
 
 std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {
@@ -50,8 +53,9 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     InstallContent(*engine->m_Runtime, engine->m_Settings);
     // Engine modules add their per-runtime state below, bottom layer first.
     InstallRenderContent(engine->m_Settings.document);
-    engine->AddModule<RenderSystem>(*engine->m_Runtime);
+    auto& renderer = engine->AddModule<RenderSystem>(*engine->m_Runtime);
     engine->AddModule<EventSystemModule>(*engine->m_Runtime);
+    engine->AddModule<WidgetsModule>(&renderer);
     return engine;
 }
 

@@ -20,8 +20,9 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 // A piece of text with one style, as rich-text markup produces it.
 struct TextRun {
     std::string text;  // UTF-8
-    Color color = Color::White();
-    float sizeScale = 1;  // relative to the text's font size
+    Color color = Color::White();  // used when hasColor; otherwise the item's colour
+    bool hasColor = false;
+    float size = 0;  // font size in points from markup; 0: the text's own size
     bool bold = false;
     bool italic = false;
 };
@@ -65,6 +66,8 @@ public:
     // Appends and returns the sequence number given to the item (also its group when
     // the item has none).
     int Add(DrawItem item);
+    // A group number no item has yet: the sequence the next item will get.
+    int NextGroup() const { return m_NextSequence; }
     // Sorts by camera, sorting layer, order in layer, depth (back to front), then
     // emission order. Allocates nothing.
     void Sort();
