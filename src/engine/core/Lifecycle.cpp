@@ -27,6 +27,8 @@ void Lifecycle::Sync(Component& component) {
     } else if (!shouldLive && component.m_Live) {
         Leave(component);
     }
+    // Deactivating an object ends its components' routines; disabling a component does not.
+    if (!object.IsActiveInHierarchy()) Runtime::Current().GetRoutines().StopAll(component);
 }
 
 void Lifecycle::SyncTree(GameObject& root) {

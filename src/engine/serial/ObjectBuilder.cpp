@@ -34,7 +34,7 @@ GameObject* ObjectBuilder::Build(const Json& node, Scene& scene, Transform* pare
         }
     }
     GameObject& object = parent ? GameObject::Create(name, parent) : GameObject::CreateInScene(name, scene);
-    if (!parent) m_Context.AddRoot(&object);
+    if (m_Depth == 0) m_Context.AddRoot(&object);
     ApplyObjectKeys(object, node);
     return &object;
 }
@@ -68,7 +68,9 @@ void ObjectBuilder::ApplyObjectKeys(GameObject& object, const Json& node) {
     if (auto it = node.find("children"); it != node.end()) {
         if (it->is_array()) {
             for (const Json& child : *it) {
+                ++m_Depth;
                 Build(child, object.GetScene(), &object.GetTransform());
+                --m_Depth;
                 m_Context.SetCurrentObject(&object);
             }
         } else {
@@ -172,7 +174,7 @@ GameObject* ObjectBuilder::BuildFromTemplate(const Json& node, Scene& scene, Tra
     GameObject* object = builder.Build(tpl->GetRoot(), scene, parent);
     inner.ResolveReferences();
     if (!object) return nullptr;
-    if (!parent) m_Context.AddRoot(object);
+    if (m_Depth == 0) m_Context.AddRoot(object);
 
     Json overrides = node;
     overrides.erase("template");

@@ -24,7 +24,8 @@ class ObjectBuilder {
 public:
     explicit ObjectBuilder(ReadContext& context) : m_Context(context) {}
 
-    // Builds one node under parent, or as a root of scene when parent is null.
+    // Builds one node under parent, or as a root of scene when parent is null. The node
+    // is a root of the file: references in it are paths from it.
     GameObject* Build(const Json& node, Scene& scene, Transform* parent);
     // Reads fields of a registered object from a JSON object; `skip` names keys that are
     // not fields ("type", "enabled").
@@ -39,6 +40,7 @@ private:
 
     ReadContext& m_Context;
     int m_TemplateDepth = 0;
+    int m_Depth = 0;  // 0 while building a root of the file (a template's root too)
 };
 
 }  // namespace engine
