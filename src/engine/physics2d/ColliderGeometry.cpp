@@ -81,15 +81,16 @@ void ColliderGeometry::ForEachShape(Fn&& fn) const {
 
 void ColliderGeometry::SetPlacement(Vector2 position, float angleRadians) {
     m_Transform.Set(ToB2(position), angleRadians);
-    bool first = true;
+    m_ShapeBounds.resize(static_cast<std::size_t>(GetShapeCount()));
+    std::size_t index = 0;
     ForEachShape([&](const b2Shape& shape) {
-        b2AABB box;
+        b2AABB& box = m_ShapeBounds[index];
         shape.ComputeAABB(&box, m_Transform, 0);
-        if (first) m_Bounds = box;
+        if (index == 0) m_Bounds = box;
         else m_Bounds.Combine(box);
-        first = false;
+        ++index;
     });
-    if (first) m_Bounds.lowerBound = m_Bounds.upperBound = m_Transform.p;
+    if (index == 0) m_Bounds.lowerBound = m_Bounds.upperBound = m_Transform.p;
 }
 
 bool ColliderGeometry::ShapeContains(const b2Shape& shape, const b2Vec2& world) const {
@@ -118,11 +119,18 @@ bool ColliderGeometry::ContainsPoint(Vector2 world) const {
 
 bool ColliderGeometry::Overlaps(const ColliderGeometry& other) const {
     if (IsEmpty() || other.IsEmpty() || !b2TestOverlap(m_Bounds, other.m_Bounds)) return false;
+    // Pieces are paired only where their own bounds meet: outlines split into several
+    // pieces would otherwise run the distance test for every pair of pieces.
     bool overlap = false;
-    ForEachShape([&](const b2Shape& mine) {
-        if (overlap) return;
-        other.ForEachShape([&](const b2Shape& theirs) {
-            overlap = overlap || b2TestOverlap(&mine, 0, &theirs, 0, m_Transform, other.m_Transform);
+    std::size_t mine = 0;
+    ForEachShape([&](const b2Shape& shape) {
+        const b2AABB& myBox = m_ShapeBounds[mine++];
+        if (overlap || !b2TestOverlap(myBox, other.m_Bounds)) return;
+        std::size_t theirs = 0;
+        other.ForEachShape([&](const b2Shape& otherShape) {
+            const b2AABB& theirBox = other.m_ShapeBounds[theirs++];
+            if (overlap || !b2TestOverlap(myBox, theirBox)) return;
+            overlap = b2TestOverlap(&shape, 0, &otherShape, 0, m_Transform, other.m_Transform);
         });
     });
     return overlap;

@@ -52,6 +52,7 @@ private:
     std::vector<b2PolygonShape> m_Polygons;
     std::vector<b2CircleShape> m_Circles;
     std::vector<b2EdgeShape> m_Edges;
+    std::vector<b2AABB> m_ShapeBounds;  // world bounds of each shape, in ForEachShape order
     b2Transform m_Transform{b2Vec2(0, 0), b2Rot(0)};
     b2AABB m_Bounds{};
 };

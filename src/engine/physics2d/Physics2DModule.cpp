@@ -51,14 +51,14 @@ void Physics2DModule::GatherEntries() {
         const ColliderGeometry& geometry = collider->GetWorldGeometry();
         if (geometry.IsEmpty()) continue;
         const b2AABB& box = geometry.GetAABB();
-        m_Entries.push_back({collider, &collider->GetGameObject(), box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
+        m_Entries.push_back({collider, &geometry, &collider->GetGameObject(), box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
                              box.upperBound.y, collider->GetInstanceID(), collider->IsTrigger()});
     }
 }
 
 void Physics2DModule::FindOverlaps() {
     // Sweep along x over the bounds, sorted by their left edge; only pairs whose bounds meet
-    // reach the shape test.
+    // reach the shape test. NOTE: nothing here calls out, so the placed geometries stay valid.
     std::sort(m_Entries.begin(), m_Entries.end(), [](const Entry& a, const Entry& b) {
         return a.minX < b.minX || (a.minX == b.minX && a.id < b.id);
     });
@@ -72,7 +72,7 @@ void Physics2DModule::FindOverlaps() {
             if (!(a.trigger || b.trigger) || a.object == b.object) continue;
             if (b.minY > a.maxY || a.minY > b.maxY) continue;
             ++m_ShapeTests;
-            if (!a.collider->Overlaps(*b.collider)) continue;
+            if (!a.geometry->Overlaps(*b.geometry)) continue;
             if (a.id < b.id) m_Found.push_back({KeyOf(a.id, b.id), a.collider, b.collider});
             else m_Found.push_back({KeyOf(a.id, b.id), b.collider, a.collider});
         }

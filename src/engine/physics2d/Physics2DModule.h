@@ -9,6 +9,7 @@
 namespace engine {
 
 class Collider2D;
+class ColliderGeometry;
 class Runtime;
 
 // Trigger notifications between 2D colliders, updated once a frame in the physics step.
@@ -52,6 +53,7 @@ public:
 private:
     struct Entry {
         Collider2D* collider;
+        const ColliderGeometry* geometry;  // placed for this update
         const void* object;
         float minX, minY, maxX, maxY;
         int id;
