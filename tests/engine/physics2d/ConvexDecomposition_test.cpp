@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <random>
 
 using engine::DecomposeOutline;
 using engine::OutlineProblem;
@@ -48,6 +49,19 @@ Outline Star(int tips, float outer, float inner) {
     return points;
 }
 
+// A simple outline of many corners at random distances around a centre (fixed seed).
+Outline Jagged(int corners, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> radius(0.3f, 2.0f);
+    Outline points;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = static_cast<float>(i) * 2 * 3.14159265f / static_cast<float>(corners);
+        const float r = radius(random);
+        points.push_back({r * std::cos(angle), r * std::sin(angle)});
+    }
+    return points;
+}
+
 Outline Reversed(Outline points) {
     std::reverse(points.begin(), points.end());
     return points;
@@ -56,7 +70,7 @@ Outline Reversed(Outline points) {
 struct OutlineCase {
     const char* what;
     Outline outline;
-    std::size_t maxPieces;  // what a reasonable split needs at most
+    std::size_t maxPieces;  // what a reasonable split needs at most (well under the triangle count)
 };
 
 void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.what; }
@@ -114,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineCase{"twelve-sided convex outline", Star(6, 1, 1), 2},
         OutlineCase{"repeated and collinear corners", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, 1},
         OutlineCase{"comb", {{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},
-                    5}));
+                    5},
+        OutlineCase{"forty jagged corners", Jagged(40, 7), 30},
+        OutlineCase{"sixty jagged corners", Jagged(60, 11), 45}));
 
 TEST(DecompositionProblemTest, BadOutlinesAreNamed) {
     struct Case {
