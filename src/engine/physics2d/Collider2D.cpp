@@ -50,7 +50,8 @@ Rect Collider2D::GetBounds() const {
         return {p.x, p.y, 0, 0};
     }
     const b2AABB& box = geometry.GetAABB();
-    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
+    const b2Vec2 size = box.upperBound - box.lowerBound;
+    return {box.lowerBound.x, box.lowerBound.y, size.x, size.y};
 }
 
 void Collider2D::OnEnable() { Physics2D::AddCollider(*this); }

@@ -35,7 +35,9 @@ bool ColliderGeometry::AddConvex(const Vector2* points, int count, float radius)
         if (!Finite(points[i])) return false;
         const b2Vec2 p = ToB2(points[i]);
         bool distinct = true;
-        for (int j = 0; j < kept && distinct; ++j) distinct = b2DistanceSquared(p, unique[j]) >= kWeldDistance * kWeldDistance;
+        for (int j = 0; j < kept && distinct; ++j) {
+            distinct = b2DistanceSquared(p, unique[j]) >= kWeldDistance * kWeldDistance;
+        }
         if (distinct) unique[kept++] = p;
     }
     if (kept < 3) return false;

@@ -169,7 +169,8 @@ std::string_view DescribeOutlineProblem(OutlineProblem problem) {
     return "";
 }
 
-OutlineProblem DecomposeOutline(const std::vector<Vector2>& outline, int maxCorners, std::vector<std::vector<Vector2>>& pieces) {
+OutlineProblem DecomposeOutline(const std::vector<Vector2>& outline, int maxCorners,
+                                std::vector<std::vector<Vector2>>& pieces) {
     pieces.clear();
     maxCorners = std::max(maxCorners, 3);
     float extent = 0;

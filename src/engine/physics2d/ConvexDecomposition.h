@@ -20,6 +20,7 @@ std::string_view DescribeOutlineProblem(OutlineProblem problem);
 // concave) into convex pieces of at most `maxCorners` corners each, in counter-clockwise
 // order: ear clipping, then merging neighbouring pieces while they stay convex.
 // `pieces` is replaced. A convex outline with few enough corners is one piece.
-OutlineProblem DecomposeOutline(const std::vector<Vector2>& outline, int maxCorners, std::vector<std::vector<Vector2>>& pieces);
+OutlineProblem DecomposeOutline(const std::vector<Vector2>& outline, int maxCorners,
+                                std::vector<std::vector<Vector2>>& pieces);
 
 }  // namespace engine

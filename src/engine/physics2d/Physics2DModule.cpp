@@ -51,8 +51,8 @@ void Physics2DModule::GatherEntries() {
         const ColliderGeometry& geometry = collider->GetWorldGeometry();
         if (geometry.IsEmpty()) continue;
         const b2AABB& box = geometry.GetAABB();
-        m_Entries.push_back({collider, &geometry, &collider->GetGameObject(), box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
-                             box.upperBound.y, collider->GetInstanceID(), collider->IsTrigger()});
+        m_Entries.push_back({collider, &geometry, &collider->GetGameObject(), box.lowerBound.x, box.lowerBound.y,
+                             box.upperBound.x, box.upperBound.y, collider->GetInstanceID(), collider->IsTrigger()});
     }
 }
 

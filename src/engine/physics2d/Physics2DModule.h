@@ -10,6 +10,7 @@ namespace engine {
 
 class Collider2D;
 class ColliderGeometry;
+class GameObject;
 class Runtime;
 
 // Trigger notifications between 2D colliders, updated once a frame in the physics step.
@@ -18,7 +19,8 @@ class Runtime;
 // objects hear OnTriggerEnter2D when it begins and OnTriggerExit2D when it ends, each with
 // the other object's collider. A contact also ends when one of its colliders is disabled,
 // its object deactivated or destroyed: then the exit is sent at once (from the collider's
-// OnDisable) or, for a collider marked for destruction, in the next update.
+// OnDisable); for a collider marked for destruction, in the next update or when it is
+// freed at the end of the frame, whichever comes first.
 //
 // Handlers are told as messages are: on objects active in the hierarchy and not being
 // destroyed, enabled or not. In an update, exits are sent before enters, each in the order
@@ -54,7 +56,7 @@ private:
     struct Entry {
         Collider2D* collider;
         const ColliderGeometry* geometry;  // placed for this update
-        const void* object;
+        const GameObject* object;
         float minX, minY, maxX, maxY;
         int id;
         bool trigger;
