@@ -164,7 +164,7 @@ std::string_view DescribeOutlineProblem(OutlineProblem problem) {
         case OutlineProblem::NotFinite: return "a corner of the outline is not a finite number";
         case OutlineProblem::TooFewCorners: return "the outline has fewer than three distinct corners";
         case OutlineProblem::NoArea: return "the outline encloses no area";
-        case OutlineProblem::CrossesItself: return "the outline crosses itself; only part of it is used";
+        case OutlineProblem::CrossesItself: return "the outline crosses itself; the shape may not follow it";
     }
     return "";
 }
