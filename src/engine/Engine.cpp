@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/events/EventSystemModule.h"
 #include "engine/events/EventTypes.h"
+#include "engine/physics2d/Physics2DModule.h"
+#include "engine/physics2d/Physics2DTypes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/widgets/WidgetTypes.h"
@@ -19,6 +21,7 @@ void RegisterEngineTypes() {
     registered = true;
     RegisterSerialTypes();
     RegisterRenderTypes();
+    RegisterPhysics2DTypes();
     RegisterEventTypes();
     RegisterWidgetTypes();
 }
@@ -54,6 +57,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     // Engine modules add their per-runtime state below, bottom layer first.
     InstallRenderContent(engine->m_Settings.document);
     auto& renderer = engine->AddModule<RenderSystem>(*engine->m_Runtime);
+    engine->AddModule<Physics2DModule>(*engine->m_Runtime);
     engine->AddModule<EventSystemModule>(*engine->m_Runtime);
     engine->AddModule<WidgetsModule>(&renderer);
     return engine;

@@ -1,6 +1,7 @@
 #include "engine/events/EventTypes.h"
 
 #include "engine/events/EventSystem.h"
+#include "engine/events/Physics2DRaycaster.h"
 #include "engine/events/StandaloneInputModule.h"
 #include "engine/serial/TypeRegistry.h"
 
@@ -11,6 +12,10 @@ void RegisterEventTypes() {
         .Component<EventSystem>("EventSystem")
         .Property("pixelDragThreshold", &EventSystem::GetPixelDragThreshold, &EventSystem::SetPixelDragThreshold)
         .Property("sendNavigationEvents", &EventSystem::GetSendNavigationEvents, &EventSystem::SetSendNavigationEvents);
+    TypeRegistry::Get()
+        .Component<Physics2DRaycaster>("Physics2DRaycaster")
+        .Property("maxRayIntersections", &Physics2DRaycaster::GetMaxRayIntersections, &Physics2DRaycaster::SetMaxRayIntersections)
+        .Property("eventMask", &Physics2DRaycaster::GetEventMask, &Physics2DRaycaster::SetEventMask);
     TypeRegistry::Get()
         .Component<StandaloneInputModule>("StandaloneInputModule")
         .Property("forceModuleActive", &StandaloneInputModule::GetForceModuleActive, &StandaloneInputModule::SetForceModuleActive)
