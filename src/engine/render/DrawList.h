@@ -40,7 +40,8 @@ struct DrawItem {
     const Material* material = nullptr;
     // Text only.
     const std::vector<TextRun>* runs = nullptr;
-    float fontSize = 0;  // pixels
+    float fontSize = 0;   // pixels
+    float fontScale = 1;  // pixels per point, for sizes given in markup
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
     int visibleCharacters = -1;  // -1: all

@@ -94,7 +94,8 @@ void Graphic::EmitDraw(DrawList& list, const Matrix4x4& toScreen, float pixelsPe
     // Kept until the next draw, so the pointer in the item outlives the frame.
     m_RenderMaterial = GetMaterialForRendering();
     item.material = m_RenderMaterial.get();
-    item.fontSize *= pixelsPerUnit * GetTransform().GetLossyScale().y;
+    item.fontScale = pixelsPerUnit * GetTransform().GetLossyScale().y;
+    item.fontSize *= item.fontScale;
     item.sourceId = GetGameObject().GetInstanceID();
     list.Add(item);
 }
