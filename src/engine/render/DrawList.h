@@ -45,6 +45,9 @@ struct DrawItem {
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
     int visibleCharacters = -1;  // -1: all
+    // Drawn only inside `clip` (screen pixels) when clipped.
+    bool clipped = false;
+    Rect clip;
     // The scene object that asked for it (instance id), for tests and debugging.
     int sourceId = 0;
 

@@ -6,6 +6,7 @@
 #include "engine/events/EventData.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/RectMask2D.h"
 
 namespace engine {
 
@@ -44,8 +45,13 @@ void GraphicRaycaster::Collect(GameObject& object, Vector2 screenPoint, const Ca
         const int graphicDepth = depth++;
         if (graphic->GetRaycastTarget() && graphic->Raycast(screenPoint, camera)) m_Hits.push_back({graphic, graphicDepth});
     }
+    // Below a mask, only points inside it hit; depths still count, to match drawing.
+    const auto* mask = object.GetComponent<RectMask2D>();
+    const bool outsideMask = mask && mask->IsActiveAndEnabled() && !mask->Contains(screenPoint, camera);
+    const std::size_t hitsBefore = m_Hits.size();
     const auto& children = object.GetChildren();
     for (std::size_t i = 0; i < children.size(); ++i) Collect(*children[i], screenPoint, camera, depth, false);
+    if (outsideMask) m_Hits.resize(hitsBefore);
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {

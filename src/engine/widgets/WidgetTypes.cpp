@@ -8,6 +8,7 @@
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/GraphicRaycaster.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectMask2D.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
@@ -88,6 +89,7 @@ void RegisterWidgetTypes() {
         .Property("referencePixelsPerUnit", &CanvasScaler::GetReferencePixelsPerUnit, &CanvasScaler::SetReferencePixelsPerUnit);
 
     registry.Component<GraphicRaycaster>("GraphicRaycaster");
+    registry.Component<RectMask2D>("RectMask2D");
 
     registry.Abstract<Graphic>("Graphic")
         .Property("color", &Graphic::GetColor, &Graphic::SetColor)

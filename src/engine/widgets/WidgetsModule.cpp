@@ -1,10 +1,13 @@
 #include "engine/widgets/WidgetsModule.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/RectMask2D.h"
 #include "engine/widgets/RectTransform.h"
 
 namespace engine {
@@ -63,6 +66,25 @@ void WidgetsModule::EmitObject(DrawList& list, GameObject& object, const Matrix4
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         graphic->SetDepth(graphicDepth++);
         graphic->EmitDraw(list, toScreen, pixelsPerUnit, keys);
+    }
+    // A mask clips what lies below it (its own graphic is not clipped by itself).
+    const auto* mask = object.GetComponent<RectMask2D>();
+    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    if (mask && mask->IsActiveAndEnabled() && rect) {
+        Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (const Vector3& c : corners) {
+            const Vector4 p = toScreen * Vector4(c, 1);
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        if (keys.clipped) {
+            minX = std::max(minX, keys.clip.xMin()), maxX = std::min(maxX, keys.clip.xMax());
+            minY = std::max(minY, keys.clip.yMin()), maxY = std::min(maxY, keys.clip.yMax());
+        }
+        keys.clipped = true;
+        keys.clip = {minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
     }
     const auto& children = object.GetChildren();
     for (std::size_t i = 0; i < children.size(); ++i) {

@@ -72,10 +72,22 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
     SDL_RenderClear(m_Renderer);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     const int height = list.GetScreenHeight();
+    bool clipping = false;
     for (const DrawItem& item : list.GetItems()) {
+        if (item.clipped) {
+            const SDL_Rect clip{static_cast<int>(std::floor(item.clip.xMin())),
+                                height - static_cast<int>(std::ceil(item.clip.yMax())),
+                                static_cast<int>(std::ceil(item.clip.width)), static_cast<int>(std::ceil(item.clip.height))};
+            SDL_RenderSetClipRect(m_Renderer, &clip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(m_Renderer, nullptr);
+            clipping = false;
+        }
         if (item.kind == DrawKind::Text) DrawText(item, height);
         else DrawQuad(item, height);
     }
+    if (clipping) SDL_RenderSetClipRect(m_Renderer, nullptr);
     EvictUnusedText();
 }
 
