@@ -7,6 +7,8 @@
 
 namespace engine {
 
+void RegisterWidgetTypes();
+
 class Graphic;
 
 // A clickable control: clicks with the primary button (and submit while selected) fire
@@ -43,6 +45,8 @@ public:
     void OnDisable() override;
 
 private:
+    // Scene references are read straight into their fields.
+    friend void RegisterWidgetTypes();
     void Press();
     void RefreshTint();
 

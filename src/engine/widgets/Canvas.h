@@ -8,6 +8,8 @@
 
 namespace engine {
 
+void RegisterWidgetTypes();
+
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -64,6 +66,8 @@ public:
     void OnDisable() override;
 
 private:
+    // Scene references are read straight into their fields.
+    friend void RegisterWidgetTypes();
     Ref<Camera> m_WorldCamera;
     std::string m_SortingLayerName = "Default";
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+void RegisterWidgetTypes();
+
 class Camera;
 class RectTransform;
 
@@ -96,6 +98,8 @@ protected:
     bool m_Dragging = false;
 
 private:
+    // Scene references are read straight into their fields.
+    friend void RegisterWidgetTypes();
     Signal<Vector2> m_OnValueChanged;
     Ref<RectTransform> m_Content;
     Ref<RectTransform> m_Viewport;

@@ -64,8 +64,7 @@ void RegisterWidgetTypes() {
          {"WorldSpace", RenderMode::WorldSpace}});
     registry.Component<Canvas>("Canvas")
         .Custom("renderMode", renderMode.first, renderMode.second)
-        .Property("worldCamera", [](const Canvas& c) { return Ref<Camera>(c.GetWorldCamera()); },
-                  [](Canvas& c, Ref<Camera> camera) { c.SetWorldCamera(camera.Get()); })
+        .Field("worldCamera", &Canvas::m_WorldCamera)
         .Property("planeDistance", &Canvas::GetPlaneDistance, &Canvas::SetPlaneDistance)
         .Custom("sortingLayerName", ReadSortingLayer<Canvas>,
                 [](const Canvas& c, const WriteContext&) -> Json { return c.GetSortingLayerName(); })
@@ -122,7 +121,7 @@ void RegisterWidgetTypes() {
 
     registry.Component<Button>("Button")
         .Property("interactable", &Button::IsInteractable, &Button::SetInteractable)
-        .Property("targetGraphic", &Button::GetTargetGraphicRef, &Button::SetTargetGraphicRef)
+        .Field("targetGraphic", &Button::m_TargetGraphic)
         .Property("pressedColor", &Button::GetPressedColor, &Button::SetPressedColor)
         .Property("disabledColor", &Button::GetDisabledColor, &Button::SetDisabledColor);
 
@@ -130,8 +129,8 @@ void RegisterWidgetTypes() {
         &ScrollRect::GetMovementType, &ScrollRect::SetMovementType,
         {{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic}, {"Clamped", MovementType::Clamped}});
     registry.Component<ScrollRect>("ScrollRect")
-        .Property("content", &ScrollRect::GetContentRef, &ScrollRect::SetContentRef)
-        .Property("viewport", &ScrollRect::GetViewportRef, &ScrollRect::SetViewportRef)
+        .Field("content", &ScrollRect::m_Content)
+        .Field("viewport", &ScrollRect::m_Viewport)
         .Property("horizontal", &ScrollRect::GetHorizontal, &ScrollRect::SetHorizontal)
         .Property("vertical", &ScrollRect::GetVertical, &ScrollRect::SetVertical)
         .Custom("movementType", movement.first, movement.second)
