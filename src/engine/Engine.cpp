@@ -65,7 +65,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
 
 Engine::~Engine() {
     if (m_Runtime) m_Runtime->Teardown();
-    m_Modules.clear();
+    // Top layer first: a module may hold on to one below it (the widgets to the renderer).
+    while (!m_Modules.empty()) m_Modules.pop_back();
 }
 
 }  // namespace engine
