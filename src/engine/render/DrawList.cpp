@@ -6,6 +6,7 @@ namespace engine {
 
 void DrawList::Clear() {
     m_Items.clear();
+    m_Effects.clear();
     m_NextSequence = 0;
 }
 

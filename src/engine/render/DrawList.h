@@ -60,6 +60,15 @@ struct DrawItem {
     int sequence = 0;    // emission order, set by Add
 };
 
+// An image effect a camera ran: the material its frame is drawn through after the
+// camera's items (nullptr: unchanged). Backends without shaders leave the frame as it is.
+struct DrawEffect {
+    int cameraRank = 0;
+    const Material* material = nullptr;
+    int pass = -1;
+    int sourceId = 0;  // the effect component's instance id
+};
+
 // The frame's drawing, built by the render step and read by the backend at the end of
 // the frame (also headless, where tests read it).
 class DrawList {
@@ -77,6 +86,8 @@ public:
     void Sort();
 
     const std::vector<DrawItem>& GetItems() const { return m_Items; }
+    void AddEffect(DrawEffect effect) { m_Effects.push_back(effect); }
+    const std::vector<DrawEffect>& GetEffects() const { return m_Effects; }
     // The first item drawn for the object with this instance id, or nullptr.
     const DrawItem* FindBySource(int instanceId) const;
     // Draw position of that item in the sorted list, -1 when absent.
@@ -90,6 +101,7 @@ public:
 
 private:
     std::vector<DrawItem> m_Items;
+    std::vector<DrawEffect> m_Effects;
     Color m_ClearColor = Color::Black();
     int m_Width = 0;
     int m_Height = 0;

@@ -4,10 +4,12 @@
 #include <cassert>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IDrawSource.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -79,8 +81,73 @@ bool RenderSystem::EmitSprite(DrawList& list, const SpriteRenderer& renderer, co
     return true;
 }
 
+void RenderSystem::UpdateGuiPointer() {
+    const InputState& input = m_Runtime.GetInput();
+    const float height = static_cast<float>(m_Runtime.GetScreen().height);
+    auto toGui = [height](Vector2 p) { return Vector2{p.x, height - p.y}; };
+    m_Gui.releasedThisFrame = false;
+    if (!input.touches.empty()) {
+        const Touch& touch = input.touches.front();
+        m_Gui.pointer = toGui(touch.position);
+        if (touch.phase == TouchPhase::Began) m_Gui.pressPosition = m_Gui.pointer;
+        m_Gui.releasedThisFrame = touch.phase == TouchPhase::Ended;
+        m_Gui.pointerHeld = !m_Gui.releasedThisFrame && touch.phase != TouchPhase::Canceled;
+        return;
+    }
+    m_Gui.pointer = toGui(input.mousePosition);
+    if (input.mouseDown[0]) m_Gui.pressPosition = m_Gui.pointer;
+    m_Gui.releasedThisFrame = input.mouseUp[0];
+    m_Gui.pointerHeld = input.mouseHeld[0];
+}
+
+void RenderSystem::AddGuiQuad(Rect position, Color color) {
+    const float height = static_cast<float>(m_List.GetScreenHeight());
+    DrawItem item;
+    item.kind = DrawKind::Image;
+    item.uv = {0, 0, 1, 1};
+    const float top = height - position.y, bottom = height - position.yMax();
+    item.corners = {Vector2{position.xMin(), bottom}, Vector2{position.xMax(), bottom}, Vector2{position.xMax(), top},
+                    Vector2{position.xMin(), top}};
+    item.color = color;
+    item.cameraRank = DrawList::kOverlayRank;
+    m_List.Add(item);
+}
+
+void RenderSystem::AddGuiText(Rect position, std::string_view text, TextAnchor alignment) {
+    if (m_GuiRunsUsed == m_GuiRuns.size()) m_GuiRuns.emplace_back();
+    std::vector<TextRun>& runs = m_GuiRuns[m_GuiRunsUsed++];
+    runs.resize(1);
+    runs[0].text.assign(text);
+    DrawItem item;
+    item.kind = DrawKind::Text;
+    const float height = static_cast<float>(m_List.GetScreenHeight());
+    const float top = height - position.y, bottom = height - position.yMax();
+    item.corners = {Vector2{position.xMin(), bottom}, Vector2{position.xMax(), bottom}, Vector2{position.xMax(), top},
+                    Vector2{position.xMin(), top}};
+    item.color = m_Gui.textColor;
+    item.runs = &runs;
+    item.fontSize = static_cast<float>(m_Gui.fontSize);
+    item.alignment = alignment;
+    item.cameraRank = DrawList::kOverlayRank;
+    m_List.Add(item);
+}
+
+void RenderSystem::RunImageEffects(const Camera& camera, int cameraRank) {
+    for (const auto& component : camera.GetGameObject().GetAllComponents()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        auto* effect = dynamic_cast<IImageEffect*>(component.get());
+        if (!effect) continue;
+        RenderTarget source{camera.GetPixelWidth(), camera.GetPixelHeight()};
+        RenderTarget destination{camera.GetPixelWidth(), camera.GetPixelHeight()};
+        effect->OnRenderImage(source, destination);
+        m_List.AddEffect({cameraRank, destination.material, destination.pass, component->GetInstanceID()});
+    }
+}
+
 void RenderSystem::RunFrameStep() {
     m_List.Clear();
+    m_GuiRunsUsed = 0;
+    UpdateGuiPointer();
     const ScreenState& screen = m_Runtime.GetScreen();
     m_List.SetScreenSize(screen.width, screen.height);
 
@@ -103,6 +170,7 @@ void RenderSystem::RunFrameStep() {
             EmitSprite(m_List, *renderer, camera, toScreen, static_cast<int>(rank));
         }
         for (IDrawSource* source : m_Sources) source->EmitDraws(m_List, &camera, static_cast<int>(rank));
+        RunImageEffects(camera, static_cast<int>(rank));
     }
     for (IDrawSource* source : m_Sources) source->EmitDraws(m_List, nullptr, DrawList::kOverlayRank);
     m_List.Sort();
