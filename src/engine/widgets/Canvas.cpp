@@ -83,9 +83,10 @@ void Canvas::UpdateLayout() {
     const float width = static_cast<float>(Screen::GetWidth());
     const float height = static_cast<float>(Screen::GetHeight());
     const Vector2 size{width / m_ScaleFactor, height / m_ScaleFactor};
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0.5f, 0.5f});
+    // Each setter re-places the whole tree; only changes are applied.
+    if (rect->GetAnchorMin() != Vector2(0, 0)) rect->SetAnchorMin({0, 0});
+    if (rect->GetAnchorMax() != Vector2(0, 0)) rect->SetAnchorMax({0, 0});
+    if (rect->GetPivot() != Vector2(0.5f, 0.5f)) rect->SetPivot({0.5f, 0.5f});
     if (rect->GetSizeDelta() != size) rect->SetSizeDelta(size);
     if (const Camera* camera = GetEventCamera()) {
         // Screen pixels map to world units through the camera's orthographic size.

@@ -40,7 +40,10 @@ TEST_F(SandboxTest, TappingTheLampChangesItsColour) {
     auto* lamp = harness.Find("Lamp")->GetComponent<engine::SpriteRenderer>();
     const engine::Color before = lamp->GetColor();
     harness.Step();
-    harness.Tap({270 + 150, 480 + 300});
+    const engine::Vector2 lampOnScreen = harness.ScreenPointOf("Lamp");
+    EXPECT_NEAR(lampOnScreen.x, 270 + 150, 1e-3f);
+    EXPECT_NEAR(lampOnScreen.y, 480 + 300, 1e-3f);
+    harness.TapObject("Lamp");
     EXPECT_EQ(harness.Find("Lamp")->GetComponent<escape_player::TapColorCycle>()->GetTaps(), 1);
     EXPECT_NE(lamp->GetColor(), before);
     harness.Tap({270 - 150, 480 + 300});  // empty sky
@@ -49,8 +52,11 @@ TEST_F(SandboxTest, TappingTheLampChangesItsColour) {
 
 TEST_F(SandboxTest, ButtonCountsClicksAndTheUIBlocksTheScene) {
     harness.Step();
-    harness.Tap({270, 960 - 652});
-    harness.Tap({270, 960 - 652});
+    const engine::Vector2 button = harness.ScreenPointOf("Canvas/Panel/Button");
+    EXPECT_NEAR(button.x, 270, 1e-3f);
+    EXPECT_NEAR(button.y, 960 - 652, 1e-3f);
+    harness.TapObject("Canvas/Panel/Button");
+    harness.TapObject("Canvas/Panel/Button/Label");
     EXPECT_EQ(harness.Find("Canvas/Panel/Counter")->GetComponent<engine::Text>()->GetText(), "Clicks: 2");
 }
 
