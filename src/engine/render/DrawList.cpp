@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -18,16 +19,27 @@ int DrawList::Add(DrawItem item) {
 }
 
 void DrawList::Sort() {
-    // std::sort needs no buffer; the sequence number makes the order total, so the result
-    // is the same as a stable sort.
-    std::sort(m_Items.begin(), m_Items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.cameraRank != b.cameraRank) return a.cameraRank < b.cameraRank;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
+    // Sorts small keys instead of whole items, then copies the items once into the other
+    // buffer. std::sort needs no buffer of its own, and the sequence number makes the
+    // order total, so the result is the same as a stable sort.
+    m_Keys.clear();
+    for (std::size_t i = 0; i < m_Items.size(); ++i) {
+        const DrawItem& item = m_Items[i];
+        // Camera rank (overlay last), sorting layer and order in layer, in one number.
+        const std::uint64_t rank = item.cameraRank == kOverlayRank ? 0xFFFF : static_cast<std::uint64_t>(item.cameraRank & 0x7FFF);
+        const std::uint64_t layer = static_cast<std::uint64_t>(item.layer & 0xFFFF);
+        const std::uint64_t order = static_cast<std::uint32_t>(item.order) ^ 0x80000000u;
+        m_Keys.push_back({(rank << 48) | (layer << 32) | order, item.depth, item.group, item.sequence, static_cast<int>(i)});
+    }
+    std::sort(m_Keys.begin(), m_Keys.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.primary != b.primary) return a.primary < b.primary;
         if (a.depth != b.depth) return a.depth > b.depth;
         if (a.group != b.group) return a.group < b.group;
         return a.sequence < b.sequence;
     });
+    m_Sorted.clear();
+    for (const SortKey& key : m_Keys) m_Sorted.push_back(m_Items[static_cast<std::size_t>(key.index)]);
+    m_Items.swap(m_Sorted);
 }
 
 const DrawItem* DrawList::FindBySource(int instanceId) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,8 @@ struct DrawItem {
     int sourceId = 0;
 
     // Sort keys, compared in this order.
-    int cameraRank = 0;  // cameras by depth; overlay canvases come after every camera
-    int layer = 0;       // sorting layer value
+    int cameraRank = 0;  // cameras by depth (0..32767); kOverlayRank after every camera
+    int layer = 0;       // sorting layer value (0..65535)
     int order = 0;       // order in layer
     float depth = 0;     // distance in front of the camera; farther draws first
     int group = -1;      // items of one canvas share a group and keep their hierarchy order; -1: its own
@@ -101,6 +102,15 @@ public:
 
 private:
     std::vector<DrawItem> m_Items;
+    std::vector<DrawItem> m_Sorted;  // the other buffer of Sort
+    struct SortKey {
+        std::uint64_t primary;
+        float depth;
+        int group;
+        int sequence;
+        int index;
+    };
+    std::vector<SortKey> m_Keys;
     std::vector<DrawEffect> m_Effects;
     Color m_ClearColor = Color::Black();
     int m_Width = 0;
