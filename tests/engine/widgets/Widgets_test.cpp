@@ -14,6 +14,9 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
 #include "engine/events/EventTestSupport.h"
+#include "engine/events/Physics2DRaycaster.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2DModule.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -74,6 +77,30 @@ TEST_F(WidgetsTest, UIOverlayBlocksSceneObjectsBehindIt) {
     panel.SetRaycastTarget(false);
     Tap({270, 480});
     EXPECT_EQ(log.Matching("Click"), (Lines{"Panel.Click", "Door.Click", "Door.Click"}));
+}
+
+TEST_F(WidgetsTest, CameraCanvasOnAHigherLayerBlocksCollidersBehindIt) {
+    engine::SortingLayer::Configure(engine::Json::parse(R"({"sortingLayers": ["Default", "Room", "UI"]})"));
+    engine::Physics2DModule physics(runtime.Runtime());
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    cameraObject.AddComponent<engine::Physics2DRaycaster>();
+    GameObject& door = GameObject::Create("Door");
+    door.AddComponent<engine::BoxCollider2D>().SetSize({10, 10});
+    door.AddComponent<engine::SpriteRenderer>().SetSortingLayerName("Room");
+    door.AddComponent<events_test::PointerRecorder>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&camera);
+    canvas->SetSortingLayerName("UI");
+    engine::Image& panel = MakeImage("Panel", {0, 0}, {200, 200});
+    panel.GetGameObject().AddComponent<events_test::PointerRecorder>();
+    Tap({270, 480});  // on the panel
+    Tap({50, 50});    // beside it: the door
+    canvas->SetSortingLayerName("Default");
+    Tap({270, 480});  // the panel now sorts below the door's layer
+    EXPECT_EQ(log.Matching("Click"), (Lines{"Panel.Click", "Door.Click", "Door.Click"}));
+    engine::SortingLayer::Reset();
 }
 
 TEST_F(WidgetsTest, ButtonClicksOnlyWhileInteractableAndTintsWhilePressed) {
