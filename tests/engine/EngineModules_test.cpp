@@ -26,7 +26,10 @@ TEST(EngineModulesTest, ModulesAreFreedTopLayerFirstAndFoundByType) {
     engine::HeadlessBackend backend;
     g_Freed.clear();
     {
-        auto engine = engine::Engine::Create({.contentRoot = content.Path(), .persistentDataPath = content.Path() / "data"}, backend);
+        engine::EngineOptions options;
+        options.contentRoot = content.Path();
+        options.persistentDataPath = content.Path() / "data";
+        auto engine = engine::Engine::Create(options, backend);
         ASSERT_NE(engine, nullptr);
         EXPECT_NE(engine->GetModule<engine::RenderSystem>(), nullptr);
         EXPECT_EQ(engine->GetModule<RecordingModule>(), nullptr);
