@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,12 +14,15 @@ namespace testing_support {
 
 struct HarnessOptions {
     std::filesystem::path content;  // content root; a TempFolder's path works too
-    std::string scene;              // first scene; empty: the first of the build list
+    std::string scene{};            // first scene; empty: the first of the build list
     bool boot = true;               // load the first scene in the constructor
     int width = 540;
     int height = 960;
     float frameTime = 1.0f / 60.0f;
     engine::SystemLanguage language = engine::SystemLanguage::English;
+    // Installs the system's layers on the engine before it boots (for example the
+    // framework's install function).
+    std::function<void(engine::Engine&)> install{};
 };
 
 // Boots the engine headless on a content root and a fresh persistent folder, with the
@@ -29,6 +33,7 @@ public:
     explicit Harness(HarnessOptions options);
     ~Harness();
 
+    engine::Engine& Engine() { return *m_Engine; }
     engine::Runtime& Runtime() { return m_Engine->GetRuntime(); }
     engine::HeadlessBackend& Backend() { return m_Backend; }
     LogCapture& Logs() { return m_Logs; }
