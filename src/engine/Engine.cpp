@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/physics2d/Physics2DModule.h"
+#include "engine/physics2d/Physics2DTypes.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ void RegisterEngineTypes() {
     registered = true;
     RegisterSerialTypes();
     RegisterRenderTypes();
+    RegisterPhysics2DTypes();
 }
 
 std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {
@@ -45,6 +48,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->m_Runtime = std::make_unique<Runtime>(std::move(runtime), backend);
     InstallContent(*engine->m_Runtime, engine->m_Settings);
     // Engine modules add their per-runtime state below, bottom layer first.
+    engine->AddModule<Physics2DModule>(*engine->m_Runtime);
     return engine;
 }
 

@@ -18,47 +18,43 @@ public:
 
     ConnectionId Connect(Handler handler, const void* owner = nullptr) {
         const ConnectionId id = ++m_NextId;
-        m_Slots.push_back({id, owner, std::move(handler)});
+        // While invoking, m_Slots must not reallocate under the running handler.
+        (m_Depth > 0 ? m_Added : m_Slots).push_back({id, owner, std::move(handler), true});
         return id;
     }
 
     void Disconnect(ConnectionId id) {
-        for (Slot& slot : m_Slots) {
-            if (slot.id == id) Drop(slot);
-        }
+        ForEachSlot(*this, [id](Slot& slot) { slot.alive = slot.alive && slot.id != id; });
+        CompactUnlessInvoking();
     }
 
     void DisconnectOwner(const void* owner) {
-        for (Slot& slot : m_Slots) {
-            if (slot.owner == owner && slot.handler) Drop(slot);
-        }
+        ForEachSlot(*this, [owner](Slot& slot) { slot.alive = slot.alive && slot.owner != owner; });
+        CompactUnlessInvoking();
     }
 
     void DisconnectAll() {
-        for (Slot& slot : m_Slots) Drop(slot);
+        ForEachSlot(*this, [](Slot& slot) { slot.alive = false; });
+        CompactUnlessInvoking();
     }
 
     bool HasOwner(const void* owner) const {
-        for (const Slot& slot : m_Slots) {
-            if (slot.owner == owner && slot.handler) return true;
-        }
-        return false;
+        bool found = false;
+        ForEachSlot(*this, [&](const Slot& slot) { found |= slot.alive && slot.owner == owner; });
+        return found;
     }
 
-    bool Empty() const {
-        for (const Slot& slot : m_Slots) {
-            if (slot.handler) return false;
-        }
-        return true;
-    }
+    bool Empty() const { return !HasAny(); }
 
     void Invoke(Args... args) {
         ++m_Depth;
         const std::size_t count = m_Slots.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (m_Slots[i].handler) m_Slots[i].handler(args...);
+            // NOTE: by index and without keeping a reference: handlers may connect.
+            if (m_Slots[i].alive) m_Slots[i].handler(args...);
         }
-        if (--m_Depth == 0 && m_Dirty) Compact();
+        --m_Depth;
+        CompactUnlessInvoking();
     }
 
 private:
@@ -66,32 +62,35 @@ private:
         ConnectionId id;
         const void* owner;
         Handler handler;
+        bool alive;
     };
 
-    void Drop(Slot& slot) {
-        if (m_Depth > 0) {
-            // The running invocation may be inside this very handler; free it afterwards.
-            m_Graveyard.push_back(std::move(slot.handler));
-            slot.handler = nullptr;
-            m_Dirty = true;
-        } else {
-            slot.handler = nullptr;
-            m_Dirty = true;
-            Compact();
-        }
+    template <class Self, class Fn>
+    static void ForEachSlot(Self& self, Fn&& fn) {
+        for (auto& slot : self.m_Slots) fn(slot);
+        for (auto& slot : self.m_Added) fn(slot);
     }
 
-    void Compact() {
-        std::erase_if(m_Slots, [](const Slot& s) { return !s.handler; });
-        m_Graveyard.clear();
-        m_Dirty = false;
+    bool HasAny() const {
+        bool any = false;
+        ForEachSlot(*this, [&](const Slot& slot) { any |= slot.alive; });
+        return any;
+    }
+
+    // A removed handler may be the one running; it is freed only once no invocation runs.
+    void CompactUnlessInvoking() {
+        if (m_Depth > 0) return;
+        std::erase_if(m_Slots, [](const Slot& s) { return !s.alive; });
+        for (Slot& slot : m_Added) {
+            if (slot.alive) m_Slots.push_back(std::move(slot));
+        }
+        m_Added.clear();
     }
 
     std::vector<Slot> m_Slots;
-    std::vector<Handler> m_Graveyard;
+    std::vector<Slot> m_Added;  // connected during an invocation
     ConnectionId m_NextId = 0;
     int m_Depth = 0;
-    bool m_Dirty = false;
 };
 
 }  // namespace engine
