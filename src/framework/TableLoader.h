@@ -37,16 +37,15 @@ public:
     // when the row is not an object or a member has the wrong type.
     template <class T>
     bool ReadRow(T& out, const engine::Json& row, std::size_t index) {
-        const std::string where = engine::Str(m_Source, ": [", index, "]");
         if (!row.is_object()) {
-            engine::Log::Error(engine::Str(where, ": a row of ", T::Fields().GetTypeName(), " is an object, found ",
+            engine::Log::Error(engine::Str(Where(index), ": a row of ", T::Fields().GetTypeName(), " is an object, found ",
                                            engine::JsonTypeName(row), "; skipped"));
             return false;
         }
-        m_Context.PushObject(engine::Str("[", index, "]"));
-        const bool ok = T::Fields().Read(out, row, m_Context, where);
+        m_Context.PushObject(RowName(index));
+        const bool ok = T::Fields().Read(out, row, m_Context, [this, index] { return Where(index); });
         m_Context.PopObject();
-        if (!ok) engine::Log::Error(engine::Str(where, ": the row is skipped"));
+        if (!ok) engine::Log::Error(engine::Str(Where(index), ": the row is skipped"));
         return ok;
     }
 
@@ -55,6 +54,15 @@ public:
     static std::string KeyText(const std::string& key) { return key; }
 
 private:
+    // "<file>: [<row>]", for diagnostics.
+    std::string Where(std::size_t index) const { return m_Source + ": " + RowName(index); }
+    static std::string RowName(std::size_t index) {
+        std::string name(1, '[');
+        name += std::to_string(index);
+        name += ']';
+        return name;
+    }
+
     const engine::TextAsset* m_Text;
     std::string m_Name;
     std::string m_Source;  // the file, for row diagnostics

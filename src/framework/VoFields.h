@@ -66,13 +66,15 @@ public:
     const std::string& GetTypeName() const { return m_TypeName; }
 
     // Reads one row into `out`. A member of the wrong type is an error through `ctx` and
-    // makes the row unusable (false); an unknown member is a warning and is ignored.
-    bool Read(T& out, const engine::Json& row, engine::ReadContext& ctx, const std::string& where) const {
+    // makes the row unusable (false); an unknown member is a warning (prefixed with what
+    // `where` returns) and is ignored.
+    template <class Where>
+    bool Read(T& out, const engine::Json& row, engine::ReadContext& ctx, const Where& where) const {
         const int errorsBefore = ctx.GetErrorCount();
         for (const auto& [key, value] : row.items()) {
             const FieldEntry* field = Find(key);
             if (!field) {
-                engine::Log::Warning(engine::Str(where, ": unknown member \"", key, "\" of ", m_TypeName, " (ignored)"));
+                engine::Log::Warning(engine::Str(where(), ": unknown member \"", key, "\" of ", m_TypeName, " (ignored)"));
                 continue;
             }
             ctx.SetField(key);
