@@ -10,6 +10,7 @@
 #include "framework/SharedInstances.h"
 #include "support/BareRuntime.h"
 #include "support/TempFolder.h"
+#include "support/framework/SaveFiles.h"
 
 namespace fs = std::filesystem;
 using Nimbo::NBEncrypt;
@@ -48,7 +49,10 @@ TEST_F(SaveDataTest, AFileHoldsExactlyTheEncipheredTextAndReadsBack) {
     const Nimbo::NBBytes expected = NBEncrypt::Encrypt(text, std::string_view(kKey));
     EXPECT_EQ(onDisk, std::string(expected.begin(), expected.end()));
     EXPECT_EQ(saves.ReadData("UserData.Qiro"), text);
+    EXPECT_EQ(testing_support::ReadSaveFile(folder.Path(), "UserData.Qiro", kKey), text);
     EXPECT_FALSE(fs::exists(File("UserData.Qiro.tmp"))) << "the temporary file is renamed away";
+    testing_support::WriteSaveFile(folder.Path(), "PmData.Qiro", "{\"states\": {}}", kKey);
+    EXPECT_EQ(saves.ReadData("PmData.Qiro"), "{\"states\": {}}");
 }
 
 TEST_F(SaveDataTest, MissingAndEmptyFilesReadAsTheEmptyText) {
