@@ -6,22 +6,50 @@
 
 namespace Nimbo {
 
-NBEventArgs::NBEventArgs(std::initializer_list<NBEventValue> values) {
-    for (const NBEventValue& value : values) Add(value);
+NBEventArgs::NBEventArgs(const NBEventArgs& other) {
+    for (std::size_t i = 0; i < other.m_Count; ++i) Emplace(other[i]);
+}
+
+NBEventArgs::NBEventArgs(NBEventArgs&& other) noexcept {
+    const std::size_t inlineCount = other.m_Count < kInline ? other.m_Count : kInline;
+    for (std::size_t i = 0; i < inlineCount; ++i) ::new (static_cast<void*>(InlineSlot(i))) NBEventValue(std::move(*other.InlineSlot(i)));
+    m_Overflow = std::move(other.m_Overflow);
+    m_Count = other.m_Count;
+    other.Clear();
+}
+
+NBEventArgs& NBEventArgs::operator=(const NBEventArgs& other) {
+    if (this != &other) {
+        Clear();
+        for (std::size_t i = 0; i < other.m_Count; ++i) Emplace(other[i]);
+    }
+    return *this;
+}
+
+NBEventArgs& NBEventArgs::operator=(NBEventArgs&& other) noexcept {
+    if (this != &other) {
+        Clear();
+        const std::size_t inlineCount = other.m_Count < kInline ? other.m_Count : kInline;
+        for (std::size_t i = 0; i < inlineCount; ++i) {
+            ::new (static_cast<void*>(InlineSlot(i))) NBEventValue(std::move(*other.InlineSlot(i)));
+        }
+        m_Overflow = std::move(other.m_Overflow);
+        m_Count = other.m_Count;
+        other.Clear();
+    }
+    return *this;
+}
+
+void NBEventArgs::Clear() {
+    const std::size_t inlineCount = m_Count < kInline ? m_Count : kInline;
+    for (std::size_t i = 0; i < inlineCount; ++i) InlineSlot(i)->~NBEventValue();
+    m_Overflow.clear();
+    m_Count = 0;
 }
 
 const NBEventValue& NBEventArgs::operator[](std::size_t index) const {
     assert(index < m_Count && "event argument index out of range");
-    return index < kInline ? m_Inline[index] : m_Overflow[index - kInline];
-}
-
-void NBEventArgs::Add(NBEventValue value) {
-    if (m_Count < kInline) {
-        m_Inline[m_Count] = std::move(value);
-    } else {
-        m_Overflow.push_back(std::move(value));
-    }
-    ++m_Count;
+    return index < kInline ? *InlineSlot(index) : m_Overflow[index - kInline];
 }
 
 void NBEventArgs::ReportCount(std::string_view tag, std::size_t wanted) const {

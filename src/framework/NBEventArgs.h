@@ -1,8 +1,7 @@
 #pragma once
-#include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,12 +29,24 @@ public:
     static constexpr std::size_t kInline = 6;
 
     NBEventArgs() = default;
-    NBEventArgs(std::initializer_list<NBEventValue> values);
+    // The values in order, each made in place: NBEventArgs{itemId, true}.
+    template <class... T, std::enable_if_t<(sizeof...(T) > 0) &&
+                                               !(sizeof...(T) == 1 && (std::is_same_v<std::decay_t<T>, NBEventArgs> && ...)),
+                                           int> = 0>
+    NBEventArgs(T&&... values) {
+        (Emplace(std::forward<T>(values)), ...);
+    }
+    NBEventArgs(const NBEventArgs& other);
+    NBEventArgs(NBEventArgs&& other) noexcept;
+    NBEventArgs& operator=(const NBEventArgs& other);
+    NBEventArgs& operator=(NBEventArgs&& other) noexcept;
+    ~NBEventArgs() { Clear(); }
 
     std::size_t Count() const { return m_Count; }
     bool Empty() const { return m_Count == 0; }
     const NBEventValue& operator[](std::size_t index) const;
-    void Add(NBEventValue value);
+    void Add(NBEventValue value) { Emplace(std::move(value)); }
+    void Clear();
 
     // Reads the first sizeof...(out) values; false (with a debug-log line) when there are
     // fewer values or one has another type. Extra values are allowed.
@@ -83,6 +94,20 @@ private:
         using Target = T;
     };
 
+    template <class V>
+    void Emplace(V&& value) {
+        if (m_Count < kInline) {
+            ::new (static_cast<void*>(InlineSlot(m_Count))) NBEventValue(std::forward<V>(value));
+        } else {
+            m_Overflow.emplace_back(std::forward<V>(value));
+        }
+        ++m_Count;
+    }
+    NBEventValue* InlineSlot(std::size_t index) { return std::launder(reinterpret_cast<NBEventValue*>(m_Inline) + index); }
+    const NBEventValue* InlineSlot(std::size_t index) const {
+        return std::launder(reinterpret_cast<const NBEventValue*>(m_Inline) + index);
+    }
+
     template <class T>
     static bool Convert(const NBEventValue& value, T& out);
     template <class T>
@@ -90,7 +115,8 @@ private:
     void ReportCount(std::string_view tag, std::size_t wanted) const;
     static void ReportType(std::string_view tag, std::size_t index, NBEventValue::Kind found, std::string_view expected);
 
-    std::array<NBEventValue, kInline> m_Inline{};
+    // NOTE: only the first min(m_Count, kInline) inline slots hold constructed values.
+    alignas(NBEventValue) unsigned char m_Inline[kInline * sizeof(NBEventValue)];
     std::vector<NBEventValue> m_Overflow;
     std::size_t m_Count = 0;
 };
