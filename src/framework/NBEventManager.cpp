@@ -77,14 +77,17 @@ void NBEventManager::ExecuteEvent(std::string_view tag, const NBEventArgs& args)
     if (names == m_tagMaps.end()) return;
     const std::string& name = names->first;
     NameList& list = names->second;
-    ++m_Dispatching;
+    struct Depth {
+        int& count;
+        explicit Depth(int& c) : count(c) { ++count; }
+        ~Depth() { --count; }
+    } depth(m_Dispatching);
     // NOTE: handlers may append to `list` (reallocating it), so it is indexed afresh each time;
     // nothing shrinks it before Update.
     for (std::size_t i = list.size(); i-- > 0;) {
         NBEventEntry* entry = list[i];
         if (!entry->isDirty) entry->handler(name, args);
     }
-    --m_Dispatching;
 }
 
 void NBEventManager::Update() {

@@ -123,13 +123,18 @@ void NBSchedule::Update(float dlt) {
                          [](const NBBasicSchedule* a, const NBBasicSchedule* b) { return a->priority() > b->priority(); });
         m_isSort = false;
     }
-    ++m_Running;
-    // NOTE: handlers may append to m_lists (reallocating it); nothing shrinks it before Purge.
-    for (std::size_t i = m_lists.size(); i-- > 0;) {
-        NBBasicSchedule* registration = m_lists[i];
-        if (!registration->pasued() && !registration->IsDirty()) registration->Update(dlt);
+    {
+        struct Running {
+            int& count;
+            explicit Running(int& c) : count(c) { ++count; }
+            ~Running() { --count; }
+        } running(m_Running);
+        // NOTE: handlers may append to m_lists (reallocating it); nothing shrinks it before Purge.
+        for (std::size_t i = m_lists.size(); i-- > 0;) {
+            NBBasicSchedule* registration = m_lists[i];
+            if (!registration->pasued() && !registration->IsDirty()) registration->Update(dlt);
+        }
     }
-    --m_Running;
     if (m_isRemoveDirty > 0) Purge();
 }
 
