@@ -16,8 +16,8 @@ namespace Nimbo {
 // itself, so posting an event with a few ints, bools and short texts allocates nothing.
 //
 // Handlers read by position with checked conversions. A wrong count or type writes a line
-// to the debug log naming the event and the position and reads nothing, so the handler can
-// skip the request:
+// to the debug log naming the event and the position, and the read fails, so the handler
+// can skip the request:
 //     int id = 0;
 //     if (!args.Read(tag, id)) return;
 // Conversions: an int reads an int or an enumeration value; an enumeration reads its own
@@ -49,7 +49,8 @@ public:
     void Clear();
 
     // Reads the first sizeof...(out) values; false (with a debug-log line) when there are
-    // fewer values or one has another type. Extra values are allowed.
+    // fewer values or one has another type (values before it may have been written).
+    // Extra values are allowed.
     template <class... T>
     bool Read(std::string_view tag, T&... out) const {
         if (m_Count < sizeof...(T)) {

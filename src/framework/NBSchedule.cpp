@@ -25,9 +25,9 @@ template <class Create>
 void NBSchedule::Add(NBScheduleType type, const NBLoopHandler& handler, NBScheduleOwner target, bool paused, Create create,
                      float interval, float delay, int repeat, int priority) {
     if (NBBasicSchedule* existing = FindRegistration(handler, target)) {
-        if (existing->type() != type) {
-            assert(false && "a loop handler is registered under one kind per owner");
-            engine::Log::Error("NBSchedule: a handler already registered as another kind was added again; ignored");
+        if ((existing->type() == NBScheduleType::TIMER) != (type == NBScheduleType::TIMER)) {
+            assert(false && "a loop handler is registered as a timer or as a per-frame entry, not both");
+            engine::Log::Error("NBSchedule: a handler registered as a timer was added as a per-frame entry, or the other way round; ignored");
             return;
         }
         if (existing->IsDirty()) {
