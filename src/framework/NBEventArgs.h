@@ -45,7 +45,11 @@ public:
     std::size_t Count() const { return m_Count; }
     bool Empty() const { return m_Count == 0; }
     const NBEventValue& operator[](std::size_t index) const;
-    void Add(NBEventValue value) { Emplace(std::move(value)); }
+    // Appends a value (anything an NBEventValue is made from), made in place.
+    template <class V>
+    void Add(V&& value) {
+        Emplace(std::forward<V>(value));
+    }
     void Clear();
 
     // Reads the first sizeof...(out) values; false (with a debug-log line) when there are

@@ -8,7 +8,9 @@ namespace Nimbo {
 // when a runtime is torn down and the next runtime starts clean.
 //
 // It does not create anything: each pattern registers how to release its own instance
-// the moment it creates one.
+// the moment it creates one. InstallFramework calls ResetAll from the runtime's shutdown;
+// code that uses shared instances on a runtime without the framework installed (unit
+// tests) calls ResetAll itself.
 class SharedInstances {
 public:
     // `release` runs once, at the next ResetAll. Safe from any thread.
