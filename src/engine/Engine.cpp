@@ -4,9 +4,14 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/events/EventSystemModule.h"
+#include "engine/events/EventTypes.h"
 #include "engine/physics2d/Physics2DModule.h"
 #include "engine/physics2d/Physics2DTypes.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/widgets/WidgetTypes.h"
+#include "engine/widgets/WidgetsModule.h"
 
 namespace engine {
 
@@ -17,6 +22,8 @@ void RegisterEngineTypes() {
     RegisterSerialTypes();
     RegisterRenderTypes();
     RegisterPhysics2DTypes();
+    RegisterEventTypes();
+    RegisterWidgetTypes();
 }
 
 std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {
@@ -48,13 +55,18 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->m_Runtime = std::make_unique<Runtime>(std::move(runtime), backend);
     InstallContent(*engine->m_Runtime, engine->m_Settings);
     // Engine modules add their per-runtime state below, bottom layer first.
+    InstallRenderContent(engine->m_Settings.document);
+    auto& renderer = engine->AddModule<RenderSystem>(*engine->m_Runtime);
     engine->AddModule<Physics2DModule>(*engine->m_Runtime);
+    engine->AddModule<EventSystemModule>(*engine->m_Runtime);
+    engine->AddModule<WidgetsModule>(&renderer);
     return engine;
 }
 
 Engine::~Engine() {
     if (m_Runtime) m_Runtime->Teardown();
-    m_Modules.clear();
+    // Top layer first: a module may hold on to one below it (the widgets to the renderer).
+    while (!m_Modules.empty()) m_Modules.pop_back();
 }
 
 }  // namespace engine
