@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/SdlFonts.h"
+#include "engine/backends/sdl/SdlVignettePass.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -16,7 +17,9 @@ namespace engine {
 // (any rotation, scale, tint and alpha), plain quads, and text laid out in its rect with
 // word wrap, alignment and the two type faces. Pictures are loaded once per texture;
 // rendered text is cached by content and dropped when unused for a while.
-// It knows nothing about shaders: materials are not applied.
+// It knows nothing about shaders: materials are not applied. Of the cameras' image effects
+// it draws the vignette (SdlVignettePass) after that camera's items; others leave the
+// frame as it is.
 class SdlDrawListRenderer {
 public:
     explicit SdlDrawListRenderer(SDL_Renderer* renderer);
@@ -48,6 +51,7 @@ private:
 
     SDL_Texture* TextureFor(const Texture& texture);
     void DrawQuad(const DrawItem& item, int screenHeight);
+    void ApplyEffect(const DrawEffect& effect, int width, int height);
     void DrawText(const DrawItem& item, int screenHeight);
     void BuildPieces(const DrawItem& item);
     CachedText* RenderPiece(const Piece& piece);
@@ -55,6 +59,7 @@ private:
 
     SDL_Renderer* m_Renderer;
     SdlFonts m_Fonts;
+    SdlVignettePass m_Vignette;
     std::unordered_map<int, SDL_Texture*> m_Textures;  // by texture instance id; nullptr: failed
     std::unordered_map<std::uint64_t, CachedText> m_Text;
     std::vector<Piece> m_Pieces;
