@@ -6,6 +6,7 @@
 #include "engine/core/Signal.h"
 #include "engine/events/EventData.h"
 #include "engine/events/EventHandlers.h"
+#include "engine/events/EventSystem.h"
 #include "engine/widgets/ScrollRect.h"
 #include "ui/INBPage.h"
 
