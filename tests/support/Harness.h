@@ -12,8 +12,8 @@
 namespace testing_support {
 
 struct HarnessOptions {
-    std::filesystem::path content;  // content root; a TempFolder's path works too
-    std::string scene;              // first scene; empty: the first of the build list
+    std::filesystem::path content{};  // content root; a TempFolder's path works too
+    std::string scene{};              // first scene; empty: the first of the build list
     bool boot = true;               // load the first scene in the constructor
     int width = 540;
     int height = 960;

@@ -145,6 +145,10 @@ void Lifecycle::Destroy(Object& object, float delay) {
         Log::Error(Str("Destroy: '", object.GetName(), "' is an asset shared by the whole run and is not destroyed"));
         return;
     }
+    if (!dynamic_cast<GameObject*>(&object) && !dynamic_cast<Component*>(&object)) {
+        Log::Error(Str("Destroy: '", object.GetName(), "' is not a scene object; its owner ends it"));
+        return;
+    }
     if (dynamic_cast<Transform*>(&object)) {
         Log::Error(Str("Destroy: the transform of '", object.GetName(), "' cannot be destroyed; destroy its object instead"));
         return;

@@ -169,3 +169,16 @@ TEST_F(LifecycleTest, DestroyingATransformOrAnAssetIsRefused) {
     EXPECT_EQ(engine.Logs().Count("cannot be destroyed"), 1);
     EXPECT_NE(GameObject::Find("A"), nullptr);
 }
+
+TEST_F(LifecycleTest, DestroyingAnObjectThatIsNotInASceneIsRefusedAndLeavesItAlone) {
+    // Objects owned elsewhere (a tween, for instance) are ended by their owner.
+    class Loose : public Object {};
+    Loose loose;
+    Ref<Object> ref(&loose);
+    engine.Logs().Expect("is not a scene object");
+    Object::Destroy(&loose);
+    engine.Step();
+    EXPECT_EQ(engine.Logs().Count("is not a scene object"), 1);
+    EXPECT_EQ(ref.Get(), &loose);
+    EXPECT_FALSE(loose.IsDestroying());
+}

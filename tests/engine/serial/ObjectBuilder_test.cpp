@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadContentCase{"unknown object key", R"({"name": "X", "colour": 1})", "unknown key \"colour\""},
         BadContentCase{"missing template", R"({"template": "Prefabs/Nothing"})", "template 'Prefabs/Nothing' could not be loaded"},
         BadContentCase{"transform as a component", R"({"name": "X", "components": [{"type": "Transform"}]})", "is a transform"}),
-    [](const ::testing::TestParamInfo<BadContentCase>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<BadContentCase>& testCase) {
+        std::string name = testCase.param.what;
         for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
