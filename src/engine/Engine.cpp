@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->m_Runtime = std::make_unique<Runtime>(std::move(runtime), backend);
     InstallContent(*engine->m_Runtime, engine->m_Settings);
     // Engine modules add their per-runtime state below, bottom layer first.
+    engine->AddModule<TweenRunner>(*engine->m_Runtime);
     return engine;
 }
 
