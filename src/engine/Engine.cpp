@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/fsm/FsmModule.h"
+#include "engine/fsm/FsmTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -15,6 +17,7 @@ void RegisterEngineTypes() {
     registered = true;
     RegisterSerialTypes();
     RegisterRenderTypes();
+    RegisterFsmTypes();
 }
 
 std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {
@@ -47,6 +50,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     InstallContent(*engine->m_Runtime, engine->m_Settings);
     // Engine modules add their per-runtime state below, bottom layer first.
     engine->AddModule<TweenRunner>(*engine->m_Runtime);
+    engine->AddModule<FsmModule>().ReadGlobals(engine->m_Settings.document, "ProjectSettings.json");
     return engine;
 }
 
