@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/fsm/FsmModule.h"
 #include "engine/fsm/FsmTypes.h"
+#include "engine/physics2d/Physics2DModule.h"
+#include "engine/physics2d/Physics2DTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -17,6 +19,7 @@ void RegisterEngineTypes() {
     registered = true;
     RegisterSerialTypes();
     RegisterRenderTypes();
+    RegisterPhysics2DTypes();
     RegisterFsmTypes();
 }
 
@@ -49,6 +52,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->m_Runtime = std::make_unique<Runtime>(std::move(runtime), backend);
     InstallContent(*engine->m_Runtime, engine->m_Settings);
     // Engine modules add their per-runtime state below, bottom layer first.
+    engine->AddModule<Physics2DModule>(*engine->m_Runtime);
     engine->AddModule<TweenRunner>(*engine->m_Runtime);
     engine->AddModule<FsmModule>().ReadGlobals(engine->m_Settings.document, "ProjectSettings.json");
     return engine;
