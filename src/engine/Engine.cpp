@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/anim/AnimModule.h"
+#include "engine/anim/AnimTypes.h"
 #include "engine/core/Log.h"
 #include "engine/fsm/FsmModule.h"
 #include "engine/fsm/FsmTypes.h"
@@ -21,6 +23,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterPhysics2DTypes();
     RegisterFsmTypes();
+    RegisterAnimTypes();
 }
 
 std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {
@@ -55,6 +58,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->AddModule<Physics2DModule>(*engine->m_Runtime);
     engine->AddModule<TweenRunner>(*engine->m_Runtime);
     engine->AddModule<FsmModule>().ReadGlobals(engine->m_Settings.document, "ProjectSettings.json");
+    engine->AddModule<AnimModule>(*engine->m_Runtime);
     return engine;
 }
 
