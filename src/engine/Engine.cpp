@@ -11,6 +11,8 @@
 #include "engine/physics2d/Physics2DModule.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/sound/SoundModule.h"
+#include "engine/sound/SoundTypes.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace engine {
@@ -24,6 +26,7 @@ void RegisterEngineTypes() {
     RegisterPhysics2DTypes();
     RegisterFsmTypes();
     RegisterAnimTypes();
+    RegisterSoundTypes();
 }
 
 std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {
@@ -59,6 +62,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->AddModule<TweenRunner>(*engine->m_Runtime);
     engine->AddModule<FsmModule>().ReadGlobals(engine->m_Settings.document, "ProjectSettings.json");
     engine->AddModule<AnimModule>(*engine->m_Runtime);
+    engine->AddModule<SoundModule>();
     return engine;
 }
 
