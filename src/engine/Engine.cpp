@@ -14,6 +14,7 @@
 #include "engine/sound/SoundModule.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ void RegisterEngineTypes() {
     RegisterFsmTypes();
     RegisterAnimTypes();
     RegisterSoundTypes();
+    RegisterTweenTypes();
 }
 
 std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {

@@ -11,18 +11,20 @@ double Now(bool realTime) { return realTime ? Time::GetRealtimeSinceStartup() : 
 
 }  // namespace
 
+// The finish event goes first: when it changes state, FINISHED has nothing more to do.
+void FsmWait::End() {
+    SendEvent(finishEvent);
+    if (IsEntered()) Finish();
+}
+
 void FsmWait::OnEnter() {
     m_StartedAt = Now(realTime);
-    if (time.GetValue() <= 0) {
-        Finish();
-        SendEvent(finishEvent);
-    }
+    if (time.GetValue() <= 0) End();
 }
 
 void FsmWait::OnUpdate() {
     if (Now(realTime) - m_StartedAt + 1e-6 < time.GetValue()) return;
-    Finish();
-    SendEvent(finishEvent);
+    End();
 }
 
 void FsmSendEvent::OnEnter() {

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// Waits `time` seconds of game time (or real time), then finishes and sends finishEvent.
+// Waits `time` seconds of game time (or real time), then sends finishEvent and finishes.
 class FsmWait final : public FsmStateAction {
 public:
     FsmFloat time = 1.0f;
@@ -14,6 +14,7 @@ public:
     void OnUpdate() override;
 
 private:
+    void End();
     double m_StartedAt = 0;
 };
 

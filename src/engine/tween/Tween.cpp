@@ -58,23 +58,23 @@ Tween& Tween::SetTarget(Object* target) {
 }
 
 Tween& Tween::OnStart(Callback callback) {
-    m_OnStart = std::move(callback);
+    Assign(m_OnStart, std::move(callback));
     return *this;
 }
 Tween& Tween::OnUpdate(Callback callback) {
-    m_OnUpdate = std::move(callback);
+    Assign(m_OnUpdate, std::move(callback));
     return *this;
 }
 Tween& Tween::OnStepComplete(Callback callback) {
-    m_OnStepComplete = std::move(callback);
+    Assign(m_OnStepComplete, std::move(callback));
     return *this;
 }
 Tween& Tween::OnComplete(Callback callback) {
-    m_OnComplete = std::move(callback);
+    Assign(m_OnComplete, std::move(callback));
     return *this;
 }
 Tween& Tween::OnKill(Callback callback) {
-    m_OnKill = std::move(callback);
+    Assign(m_OnKill, std::move(callback));
     return *this;
 }
 
@@ -97,8 +97,19 @@ float Tween::Eased(float position) const {
     return m_Duration * EaseValue(m_Ease, position / m_Duration);
 }
 
-bool Tween::Invoke(const Callback& callback) {
-    if (callback) callback();
+void Tween::Assign(Slot& slot, Callback callback) {
+    slot.callback = std::move(callback);
+    ++slot.set;
+}
+
+bool Tween::Invoke(Slot& slot) {
+    if (!slot.callback) return !m_Killed;
+    // Run from a local: the callback may replace itself (or clear it) while it runs.
+    Callback running = std::move(slot.callback);
+    slot.callback = nullptr;
+    const unsigned set = slot.set;
+    running();
+    if (slot.set == set) slot.callback = std::move(running);
     return !m_Killed;
 }
 

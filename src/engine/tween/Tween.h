@@ -121,7 +121,13 @@ private:
     float LoopPosition(float time, int& loop) const;
     float Eased(float position) const;
     bool RefuseNested(const char* what) const;
-    bool Invoke(const Callback& callback);
+    // A callback and how often it was set, so that one running can tell it was replaced.
+    struct Slot {
+        Callback callback;
+        unsigned set = 0;
+    };
+    bool Invoke(Slot& slot);
+    static void Assign(Slot& slot, Callback callback);
     void Finish();
 
     float m_Duration;
@@ -145,7 +151,7 @@ private:
     float m_TimeInParent = -1;
     unsigned m_Serial = 0;
     Sequence* m_Parent = nullptr;  // NOTE: the parent owns this tween; the pointer lives as long as it
-    Callback m_OnStart, m_OnUpdate, m_OnStepComplete, m_OnComplete, m_OnKill;
+    Slot m_OnStart, m_OnUpdate, m_OnStepComplete, m_OnComplete, m_OnKill;
 };
 
 }  // namespace engine

@@ -170,4 +170,13 @@ TEST_F(FsmContentTest, WaitAndSendEventReachOtherMachines) {
     EXPECT_EQ(Door().GetFsm().GetActiveStateName(), "Opened");
 }
 
+TEST_F(FsmContentTest, WaitSendsItsFinishEventBeforeItFinishes) {
+    Boot(R"({"name": "Timer", "components": [{"type": "FsmComponent", "fsm": {"states": [
+        {"name": "Ticking", "actions": [{"type": "Wait", "time": 0.2, "finishEvent": "Rang"}],
+         "transitions": [{"event": "Rang", "to": "Rung"}, {"event": "FINISHED", "to": "Wrong"}]},
+        {"name": "Rung"}, {"name": "Wrong"}]}}]})");
+    harness->StepSeconds(0.3f);
+    EXPECT_EQ(FsmComponent::Find(*harness->Find("Timer"))->GetFsm().GetActiveStateName(), "Rung");
+}
+
 }  // namespace

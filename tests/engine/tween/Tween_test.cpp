@@ -234,3 +234,23 @@ TEST_F(TweenTest, ACallbackRestartingItsOwnTweenReplaysIt) {
 
 }  // namespace
 }  // namespace tween_test
+
+namespace tween_test {
+namespace {
+
+TEST_F(TweenTest, ACallbackMayReplaceOrClearItselfWhileItRuns) {
+    engine::Transform& mover = MakeObject();
+    Tween& tween = Tweens::LocalMove(mover, {1, 0, 0}, 0.1f).SetLoops(3).SetAutoKill(false);
+    tween.OnStepComplete([&] {
+        log.push_back("first");
+        tween.OnStepComplete([&] {
+            log.push_back("second");
+            tween.OnStepComplete(nullptr);
+        });
+    });
+    Step(5);
+    EXPECT_EQ(log, (Lines{"first", "second"}));
+}
+
+}  // namespace
+}  // namespace tween_test
