@@ -6,10 +6,11 @@
 namespace testing_support {
 
 // A runtime with no content, for tests of the engine core that build their objects in
-// code. Logs are captured for the life of the fixture.
+// code. Logs are captured for the life of the fixture. Settings (a persistent data
+// folder, the language) may be given.
 class BareRuntime {
 public:
-    BareRuntime() : m_Runtime(engine::RuntimeSettings{}, m_Backend) {}
+    explicit BareRuntime(engine::RuntimeSettings settings = {}) : m_Runtime(std::move(settings), m_Backend) {}
 
     engine::Runtime& Runtime() { return m_Runtime; }
     engine::HeadlessBackend& Backend() { return m_Backend; }

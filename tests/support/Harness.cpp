@@ -14,6 +14,7 @@ Harness::Harness(HarnessOptions options)
     engineOptions.language = m_Options.language;
     m_Engine = engine::Engine::Create(engineOptions, m_Backend);
     if (!m_Engine) throw std::runtime_error("the engine could not start on " + m_Options.content.string());
+    if (m_Options.install) m_Options.install(*m_Engine);
     if (m_Options.boot) Boot(m_Options.scene);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ struct HarnessOptions {
     int height = 960;
     float frameTime = 1.0f / 60.0f;
     engine::SystemLanguage language = engine::SystemLanguage::English;
+    // Installs the system's layers on the engine before it boots (for example the
+    // framework's install function).
+    std::function<void(engine::Engine&)> install{};
 };
 
 // Boots the engine headless on a content root and a fresh persistent folder, with the
@@ -29,6 +33,7 @@ public:
     explicit Harness(HarnessOptions options);
     ~Harness();
 
+    engine::Engine& Engine() { return *m_Engine; }
     engine::Runtime& Runtime() { return m_Engine->GetRuntime(); }
     engine::HeadlessBackend& Backend() { return m_Backend; }
     LogCapture& Logs() { return m_Logs; }

@@ -1,0 +1,191 @@
+#include "app/escape-tool/EscapeTool.h"
+
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "framework/NBEncrypt.h"
+
+namespace escape_tool {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kSaveFiles[] = {"UserData.Qiro", "PmData.Qiro"};
+
+std::optional<std::string> ReadAll(std::istream& in, std::string& error) {
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "the input could not be read";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + file.string();
+        return std::nullopt;
+    }
+    return ReadAll(in, error);
+}
+
+// Runs a cipher step on IN (or `in`) and writes the result to OUT (or `out`). OUT is only
+// created once the step has succeeded.
+int Transform(const std::string& inPath, const std::string& outPath, std::istream& in, std::ostream& out, std::ostream& err,
+              const std::string& key, bool encrypt) {
+    std::string error;
+    std::optional<std::string> result;
+    if (inPath.empty() || inPath == "-") {
+        result = encrypt ? Encrypt(in, key, error) : Decrypt(in, key, error);
+    } else {
+        std::ifstream file(inPath, std::ios::binary);
+        if (!file) {
+            err << "escape-tool: cannot open " << inPath << "\n";
+            return 1;
+        }
+        result = encrypt ? Encrypt(file, key, error) : Decrypt(file, key, error);
+    }
+    if (!result) {
+        err << "escape-tool: " << error << "\n";
+        return 1;
+    }
+    if (outPath.empty() || outPath == "-") {
+        out.write(result->data(), static_cast<std::streamsize>(result->size()));
+        out.flush();
+        return out ? 0 : 1;
+    }
+    std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
+    file.write(result->data(), static_cast<std::streamsize>(result->size()));
+    file.close();
+    if (!file) {
+        err << "escape-tool: cannot write " << outPath << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> Encrypt(std::istream& in, std::string_view key, std::string& error) {
+    auto plain = ReadAll(in, error);
+    if (!plain) return std::nullopt;
+    const Nimbo::NBBytes bytes = Nimbo::NBEncrypt::Encrypt(*plain, key);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::optional<std::string> Decrypt(std::istream& in, std::string_view key, std::string& error) {
+    auto enciphered = ReadAll(in, error);
+    if (!enciphered) return std::nullopt;
+    auto plain = Nimbo::NBEncrypt::DecryptToString(Nimbo::NBEncrypt::AsBytes(*enciphered), key);
+    if (!plain) {
+        error = "the input does not decipher with this key (another key, a truncated file, or not enciphered by the game)";
+        return std::nullopt;
+    }
+    return plain;
+}
+
+std::optional<std::string> PackageIdentifier(const fs::path& contentRoot, std::string& error) {
+    const fs::path file = contentRoot / "ProjectSettings.json";
+    auto text = ReadFile(file, error);
+    if (!text) return std::nullopt;
+    const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false, true);
+    if (settings.is_discarded() || !settings.is_object()) {
+        error = file.string() + " is not a JSON object";
+        return std::nullopt;
+    }
+    auto it = settings.find("identifier");
+    if (it == settings.end() || !it->is_string() || it->get<std::string>().empty()) {
+        error = file.string() + " has no \"identifier\"";
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+bool ShowSaves(const fs::path& folder, std::string_view key, std::ostream& out, std::ostream& err) {
+    bool ok = true;
+    for (const char* name : kSaveFiles) {
+        const fs::path file = folder / name;
+        out << name << ":\n";
+        std::error_code ec;
+        if (!fs::exists(file, ec)) {
+            out << "  (no such file)\n";
+            continue;
+        }
+        std::string error;
+        auto bytes = ReadFile(file, error);
+        std::optional<std::string> plain;
+        if (bytes) plain = Nimbo::NBEncrypt::DecryptToString(Nimbo::NBEncrypt::AsBytes(*bytes), key);
+        if (!plain) {
+            err << "escape-tool: " << file.string() << (bytes ? " does not decipher with this key" : ": " + error) << "\n";
+            out << "  (unreadable)\n";
+            ok = false;
+            continue;
+        }
+        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(*plain, nullptr, false);
+        if (document.is_discarded()) {
+            err << "escape-tool: " << file.string() << " deciphers but does not hold JSON; its text follows\n";
+            out << *plain << "\n";
+            ok = false;
+            continue;
+        }
+        out << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    }
+    return ok;
+}
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    CLI::App app{"escape-tool: the game's cipher and save files, for game makers", "escape-tool"};
+    app.require_subcommand(1);
+
+    std::string key, inPath, outPath;
+    auto cipherCommand = [&](const char* name, const char* what) {
+        CLI::App* command = app.add_subcommand(name, what);
+        command->add_option("--key", key, "the key (only its first 16 bytes take part)")->required();
+        command->add_option("IN", inPath, "input file (default: standard input)");
+        command->add_option("OUT", outPath, "output file (default: standard output)");
+        return command;
+    };
+    CLI::App* encrypt = cipherCommand("encrypt", "encipher a file as the game does");
+    CLI::App* decrypt = cipherCommand("decrypt", "decipher a file enciphered by the game");
+
+    CLI::App* save = app.add_subcommand("save", "save files");
+    save->require_subcommand(1);
+    CLI::App* show = save->add_subcommand("show", "print UserData.Qiro and PmData.Qiro of a persistent data folder");
+    std::string saveKey, content = "content", folder;
+    show->add_option("--key", saveKey, "the save key (default: the package identifier of the project settings)");
+    show->add_option("--content", content, "content root whose project settings name the package identifier")
+        ->capture_default_str();
+    show->add_option("FOLDER", folder, "the persistent data folder")->required()->check(CLI::ExistingDirectory);
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    if (!reversed.empty()) reversed.pop_back();  // the program name
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e, out, err);
+        return status == 0 ? 0 : 2;
+    }
+
+    if (*encrypt) return Transform(inPath, outPath, in, out, err, key, true);
+    if (*decrypt) return Transform(inPath, outPath, in, out, err, key, false);
+    if (*show) {
+        if (saveKey.empty()) {
+            std::string error;
+            auto identifier = PackageIdentifier(content, error);
+            if (!identifier) {
+                err << "escape-tool: no save key: " << error << " (give --key or --content)\n";
+                return 1;
+            }
+            saveKey = *identifier;
+        }
+        return ShowSaves(folder, saveKey, out, err) ? 0 : 1;
+    }
+    return 2;
+}
+
+}  // namespace escape_tool

@@ -1,0 +1,33 @@
+#include "framework/FrameworkInstall.h"
+
+#include "engine/Engine.h"
+#include "framework/LMConfig.h"
+#include "framework/Launch.h"
+#include "framework/NBDirector.h"
+#include "framework/NBEngineConfig.h"
+#include "framework/SharedInstances.h"
+
+namespace Nimbo {
+namespace {
+// Identifies this module's subscriptions to the runtime's signals.
+const char kInstallOwner = 0;
+}  // namespace
+
+void RegisterFrameworkTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    NBEngineConfig::Register();
+    Lumo::LMConfig::Register();
+    Qiro::Launch::Register();
+}
+
+void InstallFramework(engine::Engine& engine) {
+    RegisterFrameworkTypes();
+    engine::Runtime& runtime = engine.GetRuntime();
+    if (runtime.BeforeFirstSceneLoad().HasOwner(&kInstallOwner)) return;
+    runtime.BeforeFirstSceneLoad().Connect([] { NBDirector::Initialize(); }, &kInstallOwner);
+    runtime.Shutdown().Connect([] { SharedInstances::ResetAll(); }, &kInstallOwner);
+}
+
+}  // namespace Nimbo

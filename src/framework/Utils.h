@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "framework/LangText.h"
+
+namespace Qiro {
+
+// Small helpers the game's parts share. Pointer-over-UI needs the UI raycasters, which the
+// input module installs (SetPointerOverUIQuery); without one nothing is ever under the
+// pointer.
+class Utils {
+public:
+    // The object's component of type T, added first when it has none.
+    template <class T>
+    static T& AddMissComponment(engine::GameObject& object) {
+        if (T* existing = object.GetComponent<T>()) return *existing;
+        return object.AddComponent<T>();
+    }
+
+    // The entry for `lang`, else the "en" entry, else the empty text.
+    static const std::string& GetLang(std::string_view lang, const std::map<std::string, std::string, std::less<>>& texts);
+    static const std::string& GetLang(std::string_view lang, const std::map<std::string, std::string>& texts);
+    static const std::string& GetLang(std::string_view lang, const LangText& texts) { return texts.Get(lang); }
+
+    // Reading time of a dialog line: 0.05 s per counted character. Markup tags ("<b>")
+    // are not counted, and an ASCII space stops counting until the next '>'.
+    static float GetTimeByStr(std::string_view line);
+
+    // Whether a UI element lies under the pointer.
+    static bool IsInputOverUGUI();
+    static void SetPointerOverUIQuery(std::function<bool()> query);
+
+    // Degrees (0..180) between previous - center and current - center, negative when the
+    // turn from one to the other is counter-clockwise (z of the cross product positive).
+    static float GetRotateAngleBySlide(engine::Vector3 center, engine::Vector3 previous, engine::Vector3 current);
+
+    static float MathfAbs(float value) { return value < 0 ? -value : value; }
+    static double MathfAbs(double value) { return value < 0 ? -value : value; }
+    static int MathfAbs(int value) { return value < 0 ? -value : value; }
+
+    // An independent copy of a value type (containers of values, records without shared
+    // parts).
+    template <class T>
+    static T GetDepthCopy(const T& value) {
+        static_assert(std::is_copy_constructible_v<T>);
+        return T(value);
+    }
+};
+
+}  // namespace Qiro
