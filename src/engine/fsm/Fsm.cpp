@@ -87,7 +87,7 @@ FsmState* Fsm::Resolve(FsmTransition& transition) {
 
 void Fsm::Init(FsmComponent& component) {
     m_Component = &component;
-    if (m_Initialised) return;
+    if (m_Initialized) return;
     auto check = [&](const FsmTransition& t, const std::string& where) {
         if (!FindState(t.toState)) {
             Log::Error(Str(Describe(), ": ", where, " transition on '", t.event, "' goes to the unknown state '", t.toState, "'"));
@@ -100,7 +100,7 @@ void Fsm::Init(FsmComponent& component) {
     if (!m_StartState.empty() && !FindState(m_StartState)) {
         Log::Error(Str(Describe(), ": the start state '", m_StartState, "' does not exist"));
     }
-    m_Initialised = true;
+    m_Initialized = true;
     // By index: an action may add states or actions while initialising.
     for (std::size_t s = 0; s < m_States.size(); ++s) {
         FsmState& state = *m_States[s];
@@ -109,7 +109,7 @@ void Fsm::Init(FsmComponent& component) {
 }
 
 void Fsm::Begin() {
-    if (m_Started || !m_Initialised) return;
+    if (m_Started || !m_Initialized) return;
     FsmState* start = m_StartOverride ? m_StartOverride : FindState(GetStartStateName());
     m_StartOverride = nullptr;
     if (!start) return;
@@ -117,7 +117,7 @@ void Fsm::Begin() {
     RequestSwitch(*start);
 }
 
-bool Fsm::SwitchState(std::string_view name) {
+bool Fsm::SetState(std::string_view name) {
     FsmState* state = FindState(name);
     if (!state) {
         Log::Warning(Str(Describe(), ": there is no state '", name, "' to switch to"));

@@ -62,7 +62,7 @@ public:
     bool GetRestartOnEnable() const { return m_RestartOnEnable; }
     void SetRestartOnEnable(bool restart) { m_RestartOnEnable = restart; }
 
-    bool IsInitialised() const { return m_Initialised; }
+    bool IsInitialized() const { return m_Initialized; }
     // In a state (entered its start state and not stopped by a disable).
     bool IsStarted() const { return m_Started; }
     FsmState* GetActiveState() const { return m_Active; }
@@ -75,7 +75,7 @@ public:
     // Goes to the named state at once (leaving and entering even when it is the active
     // one); before the start, makes the machine start there. An unknown name is a
     // diagnostic and changes nothing. Returns whether the state exists.
-    bool SwitchState(std::string_view name);
+    bool SetState(std::string_view name);
     // Handles an event now; returns whether anything took it. Ignored until the machine
     // has started.
     bool SendEvent(std::string_view event);
@@ -125,7 +125,7 @@ private:
     long long m_CountFrame = -1;
     int m_SwitchesInFrame = 0;
     bool m_RestartOnEnable = true;
-    bool m_Initialised = false;
+    bool m_Initialized = false;
     bool m_Started = false;
     bool m_WaitingRestart = false;
     bool m_Switching = false;

@@ -62,7 +62,7 @@ bool FsmComponent::ReceiveMessage(std::string_view message, const MessageValue& 
     if (message != "SetState") return false;
     const auto* state = std::get_if<std::string>(&value);
     if (!state || !m_Fsm->FindState(*state)) return false;
-    m_Fsm->SwitchState(*state);
+    m_Fsm->SetState(*state);
     return true;
 }
 

@@ -24,7 +24,7 @@ public:
     Fsm& GetFsm() const { return *m_Fsm; }
 
     bool SendEvent(std::string_view event) { return m_Fsm->SendEvent(event); }
-    bool SwitchState(std::string_view state) { return m_Fsm->SwitchState(state); }
+    bool SetState(std::string_view state) { return m_Fsm->SetState(state); }
 
     // The first machine of the object with that name (any name when empty), or nullptr.
     static FsmComponent* Find(const GameObject& object, std::string_view fsmName = {});

@@ -11,7 +11,7 @@ FsmStateAction& FsmState::AddAction(std::unique_ptr<FsmStateAction> action) {
     ref.m_State = this;
     m_Actions.push_back(std::move(action));
     // Added to a machine that has already initialised: it initialises now.
-    if (m_Fsm->IsInitialised()) ref.OnInit();
+    if (m_Fsm->IsInitialized()) ref.OnInit();
     return ref;
 }
 

@@ -74,7 +74,7 @@ public:
 class SwitchOnInitAction : public engine::FsmStateAction {
 public:
     std::string state;
-    void OnInit() override { GetFsm().SwitchState(state); }
+    void OnInit() override { GetFsm().SetState(state); }
 };
 
 inline void RegisterTestActions() {

@@ -60,7 +60,7 @@ protected:
 TEST_F(FsmTest, InitialisesInAwakeEntersTheStartStateInStartAndUpdatesItsActions) {
     FsmComponent& door = Place(Doorway());
     EXPECT_EQ(Trace(), (Lines{"A.Init", "B.Init", "C.Init"}));
-    EXPECT_TRUE(door.GetFsm().IsInitialised());
+    EXPECT_TRUE(door.GetFsm().IsInitialized());
     EXPECT_EQ(door.GetFsm().GetActiveStateName(), "");
     engine.Step(2);
     EXPECT_EQ(Trace(), (Lines{"A.Init", "B.Init", "C.Init", "A.Enter", "A.Update", "A.Update"}));
@@ -99,7 +99,7 @@ TEST_F(FsmTest, ASwitchBeforeStartMakesTheMachineStartThere) {
     go.SetActive(false);
     FsmComponent& door = go.AddComponent<FsmComponent>("Door", Doorway());
     go.SetActive(true);
-    EXPECT_TRUE(door.SwitchState("C"));
+    EXPECT_TRUE(door.SetState("C"));
     EXPECT_EQ(door.GetFsm().GetActiveStateName(), "") << "still waiting for Start";
     engine.Step();
     EXPECT_EQ(door.GetFsm().GetActiveStateName(), "C");
@@ -142,7 +142,7 @@ TEST_F(FsmTest, SwitchedStateThisUpdateHoldsOnlyInTheFrameOfTheSwitch) {
     EXPECT_TRUE(door.GetFsm().SwitchedStateThisUpdate()) << "entering the start state is a switch";
     engine.Step();
     EXPECT_FALSE(door.GetFsm().SwitchedStateThisUpdate());
-    door.SwitchState("C");
+    door.SetState("C");
     EXPECT_TRUE(door.GetFsm().SwitchedStateThisUpdate());
 }
 
@@ -262,7 +262,7 @@ TEST_F(FsmTest, SwitchingToAnUnknownStateIsADiagnosticAndChangesNothing) {
     FsmComponent& door = Place(Doorway());
     engine.Step();
     engine.Logs().Expect("there is no state 'Nowhere'");
-    EXPECT_FALSE(door.SwitchState("Nowhere"));
+    EXPECT_FALSE(door.SetState("Nowhere"));
     EXPECT_EQ(door.GetFsm().GetActiveStateName(), "A");
 }
 
@@ -305,7 +305,7 @@ TEST_F(FsmTest, VariablesAndGlobalsAreFoundByName) {
     FsmComponent& door = Place(std::move(fsm));
     stage->SetInt(4);
     engine.Step();
-    door.SwitchState("C");
+    door.SetState("C");
     EXPECT_EQ(door.GetFsm().GetVariables().FindInt("count")->GetInt(), 4);
     EXPECT_EQ(door.GetFsm().FindVariable("CurStage"), stage);
     EXPECT_EQ(door.GetFsm().GetVariables().FindFloat("count"), nullptr) << "wrong type";
