@@ -6,15 +6,20 @@
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/core/Log.h"
+#include "engine/events/EventSystemModule.h"
+#include "engine/events/EventTypes.h"
 #include "engine/fsm/FsmModule.h"
 #include "engine/fsm/FsmTypes.h"
 #include "engine/physics2d/Physics2DModule.h"
 #include "engine/physics2d/Physics2DTypes.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/sound/SoundModule.h"
 #include "engine/sound/SoundTypes.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/widgets/WidgetTypes.h"
+#include "engine/widgets/WidgetsModule.h"
 
 namespace engine {
 
@@ -25,6 +30,8 @@ void RegisterEngineTypes() {
     RegisterSerialTypes();
     RegisterRenderTypes();
     RegisterPhysics2DTypes();
+    RegisterEventTypes();
+    RegisterWidgetTypes();
     RegisterFsmTypes();
     RegisterAnimTypes();
     RegisterSoundTypes();
@@ -60,7 +67,11 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->m_Runtime = std::make_unique<Runtime>(std::move(runtime), backend);
     InstallContent(*engine->m_Runtime, engine->m_Settings);
     // Engine modules add their per-runtime state below, bottom layer first.
+    InstallRenderContent(engine->m_Settings.document);
+    auto& renderer = engine->AddModule<RenderSystem>(*engine->m_Runtime);
     engine->AddModule<Physics2DModule>(*engine->m_Runtime);
+    engine->AddModule<EventSystemModule>(*engine->m_Runtime);
+    engine->AddModule<WidgetsModule>(&renderer);
     engine->AddModule<TweenRunner>(*engine->m_Runtime);
     engine->AddModule<FsmModule>().ReadGlobals(engine->m_Settings.document, "ProjectSettings.json");
     engine->AddModule<AnimModule>(*engine->m_Runtime);
@@ -70,7 +81,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
 
 Engine::~Engine() {
     if (m_Runtime) m_Runtime->Teardown();
-    m_Modules.clear();
+    // Top layer first: a module may hold on to one below it (the widgets to the renderer).
+    while (!m_Modules.empty()) m_Modules.pop_back();
 }
 
 }  // namespace engine

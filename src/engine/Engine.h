@@ -44,6 +44,15 @@ public:
         return ref;
     }
 
+    // The module of type T, or nullptr.
+    template <class T>
+    T* GetModule() const {
+        for (const auto& module : m_Modules) {
+            if (auto* typed = dynamic_cast<T*>(module.get())) return typed;
+        }
+        return nullptr;
+    }
+
 private:
     Engine() = default;
     ProjectSettings m_Settings;

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace testing_support {
 
@@ -32,6 +37,34 @@ void Harness::StepSeconds(float seconds) {
 }
 
 engine::GameObject* Harness::Find(std::string_view path) const { return engine::GameObject::Find(path); }
+
+engine::Vector2 Harness::ScreenPointOf(std::string_view path) const {
+    engine::GameObject* object = Find(path);
+    if (!object) {
+        ADD_FAILURE() << "no active object at '" << path << "'";
+        return {-1, -1};
+    }
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&object->GetTransform())) {
+        if (const engine::Canvas* canvas = engine::Canvas::FindFor(*object)) {
+            const engine::Rect local = rect->GetRect();
+            const engine::Vector3 world = rect->TransformPoint({local.center(), 0});
+            return engine::RectTransform::WorldToScreenPoint(canvas->GetEventCamera(), world);
+        }
+    }
+    engine::Vector3 world = object->GetTransform().GetPosition();
+    if (const auto* collider = object->GetComponent<engine::Collider2D>()) {
+        world = {collider->GetBounds().center(), world.z};
+    } else if (const auto* sprite = object->GetComponent<engine::SpriteRenderer>(); sprite && sprite->GetSprite()) {
+        world = {sprite->GetBounds().center(), world.z};
+    }
+    const engine::Camera* camera = engine::Camera::GetMain();
+    if (!camera) {
+        ADD_FAILURE() << "no main camera to find '" << path << "' on the screen";
+        return {-1, -1};
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
 
 void Harness::Tap(engine::Vector2 screen, int finger) {
     TouchDown(screen, finger);

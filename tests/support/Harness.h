@@ -55,6 +55,12 @@ public:
     // Press at `from`, move in `steps` frames to `to`, release there.
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10, int finger = 0);
 
+    // Where an object is on the screen: the centre of a UI rect (through its canvas's
+    // camera), else of its 2D collider, else of its sprite, else its position, as the main
+    // camera sees it. Fails the test when the object is not found.
+    engine::Vector2 ScreenPointOf(std::string_view path) const;
+    void TapObject(std::string_view path, int finger = 0) { Tap(ScreenPointOf(path), finger); }
+
 private:
     LogCapture m_Logs;
     TempFolder m_Data;

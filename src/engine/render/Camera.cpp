@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 
@@ -57,6 +60,30 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const float halfHeight = m_OrthographicSize;
     const float halfWidth = halfHeight * GetAspect();
     return {(local.x / halfWidth + 1) * 0.5f, (local.y / halfHeight + 1) * 0.5f, local.z};
+}
+
+Matrix4x4 Camera::GetWorldToScreenMatrix() const {
+    const Transform& t = GetTransform();
+    const float halfHeight = m_OrthographicSize;
+    const float halfWidth = halfHeight * GetAspect();
+    const float width = static_cast<float>(GetPixelWidth());
+    const float height = static_cast<float>(GetPixelHeight());
+    // view = R^-1 (world - p); screen = ((view / half + 1) / 2) * pixels.
+    Matrix4x4 toView = glm::mat4_cast(glm::inverse(t.GetRotation()));
+    toView = glm::translate(toView, -t.GetPosition());
+    Matrix4x4 toScreen(1);
+    toScreen[0][0] = width * 0.5f / halfWidth;
+    toScreen[1][1] = height * 0.5f / halfHeight;
+    toScreen[3][0] = width * 0.5f;
+    toScreen[3][1] = height * 0.5f;
+    return toScreen * toView;
+}
+
+Rect Camera::GetWorldViewRect() const {
+    const Vector3 a = ViewportToWorldPoint({0, 0, 0});
+    const Vector3 b = ViewportToWorldPoint({1, 1, 0});
+    const float minX = std::min(a.x, b.x), minY = std::min(a.y, b.y);
+    return {minX, minY, std::max(a.x, b.x) - minX, std::max(a.y, b.y) - minY};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }

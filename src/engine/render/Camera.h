@@ -46,6 +46,11 @@ public:
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    // World space to (screen x, screen y, distance in front of the camera) in one matrix,
+    // the same mapping as WorldToScreenPoint, for renderers that convert many points.
+    Matrix4x4 GetWorldToScreenMatrix() const;
+    // The world rectangle the camera shows (at any distance: the camera is orthographic).
+    Rect GetWorldViewRect() const;
 
     void OnEnable() override;
     void OnDisable() override;

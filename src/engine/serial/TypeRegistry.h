@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Reflected.h"
+#include "engine/core/Ref.h"
 #include "engine/serial/FieldTraits.h"
 #include "engine/serial/Json.h"
 #include "engine/serial/SerialContext.h"
@@ -38,6 +40,14 @@ struct TypeInfo {
 
 template <class T>
 class TypeBuilder;
+
+// Whether a field type holds references to scene objects (resolved after the tree exists).
+template <class M>
+struct IsSceneReference : std::false_type {};
+template <class T>
+struct IsSceneReference<Ref<T>> : std::bool_constant<!std::is_base_of_v<Asset, T>> {};
+template <class T>
+struct IsSceneReference<std::vector<T>> : IsSceneReference<T> {};
 
 // Types content can name: components, transforms, data assets and plain objects (state
 // actions). Each type registers itself once, in one static function, with its fields.
@@ -103,9 +113,12 @@ public:
     }
 
     // A field read and written through accessors, so that content passes the setter's checks.
+    // NOTE: references to scene objects resolve after the whole tree is read, into the
+    // field itself; they must be registered with Field, not through accessors.
     template <class Getter, class Setter>
     TypeBuilder& Property(std::string name, Getter getter, Setter setter) {
         using M = std::decay_t<std::invoke_result_t<Getter, const T&>>;
+        static_assert(!IsSceneReference<M>::value, "register references to scene objects with Field");
         return Custom(
             std::move(name),
             [getter, setter](T& object, const Json& value, ReadContext& ctx) {

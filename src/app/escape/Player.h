@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace escape_player {
+
+struct PlayerOptions {
+    std::filesystem::path content = "content";
+    std::string scene;
+    std::filesystem::path data;
+    std::string language;
+    int frames = -1;  // -1: until the window closes; 600 without a window
+    bool headless = false;
+    std::filesystem::path screenshot;
+    int atFrame = -1;  // -1: the last frame run
+    int width = 540;
+    int height = 960;
+};
+
+// Plays the content: in a window when a display exists (and --headless was not given),
+// else headless, or offscreen when a screenshot is wanted without a window. Prints what
+// it does to `out`. Returns the process exit code.
+int RunPlayer(const PlayerOptions& options, std::ostream& out);
+
+// "540x960" to width and height; false when malformed or out of 16..8192.
+bool ParseSize(const std::string& text, int& width, int& height);
+
+}  // namespace escape_player

@@ -1,0 +1,107 @@
+#include "engine/widgets/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/widgets/CanvasScaler.h"
+#include "engine/widgets/RectTransform.h"
+
+namespace engine {
+namespace {
+
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::GetAllEnabled() { return Enabled(); }
+
+void Canvas::Awake() {
+    if (!dynamic_cast<RectTransform*>(&GetTransform())) GetGameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() { Enabled().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+void Canvas::SetSortingLayerName(std::string name) {
+    const int value = SortingLayer::GetLayerValueFromName(name);
+    if (value < 0) {
+        Log::Warning(Str("Canvas on '", GetGameObject().GetName(), "': unknown sorting layer '", name, "'; sorting on Default"));
+        m_SortingLayerName = "Default";
+        m_SortingLayerValue = std::max(0, SortingLayer::GetLayerValueFromName("Default"));
+        return;
+    }
+    m_SortingLayerName = std::move(name);
+    m_SortingLayerValue = value;
+}
+
+RectTransform& Canvas::GetRectTransform() const { return static_cast<RectTransform&>(GetTransform()); }
+
+Canvas* Canvas::FindFor(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
+
+bool Canvas::IsRootCanvas() const {
+    const GameObject* parent = GetGameObject().GetParentObject();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::GetRootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (GameObject* go = GetGameObject().GetParentObject(); go; go = go->GetParentObject()) {
+        if (auto* canvas = go->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) root = canvas;
+    }
+    return root;
+}
+
+Camera* Canvas::GetEventCamera() const {
+    const Canvas& root = *GetRootCanvas();
+    if (root.m_RenderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    Camera* camera = root.m_WorldCamera.Get();
+    if (root.m_RenderMode == RenderMode::WorldSpace && !camera) return Camera::GetMain();
+    return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
+}
+
+const Canvas& Canvas::GetSortingCanvas() const {
+    for (const GameObject* go = &GetGameObject(); go; go = go->GetParentObject()) {
+        const auto* canvas = go->GetComponent<Canvas>();
+        if (!canvas || !canvas->IsEnabled()) continue;
+        if (canvas->m_OverrideSorting || canvas->IsRootCanvas()) return *canvas;
+    }
+    return *this;
+}
+
+void Canvas::UpdateLayout() {
+    if (!IsRootCanvas() || m_RenderMode == RenderMode::WorldSpace) return;
+    if (auto* scaler = GetGameObject().GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) scaler->Apply(*this);
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rect) return;
+    const float width = static_cast<float>(Screen::GetWidth());
+    const float height = static_cast<float>(Screen::GetHeight());
+    const Vector2 size{width / m_ScaleFactor, height / m_ScaleFactor};
+    // Each setter re-places the whole tree; only changes are applied.
+    if (rect->GetAnchorMin() != Vector2(0, 0)) rect->SetAnchorMin({0, 0});
+    if (rect->GetAnchorMax() != Vector2(0, 0)) rect->SetAnchorMax({0, 0});
+    if (rect->GetPivot() != Vector2(0.5f, 0.5f)) rect->SetPivot({0.5f, 0.5f});
+    if (rect->GetSizeDelta() != size) rect->SetSizeDelta(size);
+    if (const Camera* camera = GetEventCamera()) {
+        // Screen pixels map to world units through the camera's orthographic size.
+        const Transform& view = camera->GetTransform();
+        const float worldPerPixel = 2 * camera->GetOrthographicSize() / height;
+        const float scale = m_ScaleFactor * worldPerPixel;
+        rect->SetPosition(view.GetPosition() + view.GetRotation() * Vector3(0, 0, m_PlaneDistance));
+        rect->SetRotation(view.GetRotation());
+        rect->SetLocalScale({scale, scale, scale});
+    } else {
+        // Overlay: world units are screen pixels.
+        rect->SetPosition({width * 0.5f, height * 0.5f, 0});
+        rect->SetRotation({1, 0, 0, 0});
+        rect->SetLocalScale({m_ScaleFactor, m_ScaleFactor, m_ScaleFactor});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/EngineModule.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/IDrawSource.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class RenderSystem;
+
+// Draws the root canvases into the frame's draw list: camera canvases with their
+// camera, overlay canvases in the overlay pass by sorting order. Graphics are drawn in
+// hierarchy order, so later siblings draw on top.
+class WidgetsModule final : public EngineModule, public IDrawSource {
+public:
+    explicit WidgetsModule(RenderSystem* renderer);
+    ~WidgetsModule() override;
+
+    void EmitDraws(DrawList& list, const Camera* camera, int cameraRank) override;
+
+    // Emits one root canvas with the given world-to-screen mapping.
+    static void EmitCanvas(DrawList& list, Canvas& canvas, const Matrix4x4& toScreen, int cameraRank, float depth);
+
+private:
+    static void EmitObject(DrawList& list, GameObject& object, const Matrix4x4& toScreen, float pixelsPerUnit, DrawItem keys,
+                           int& graphicDepth, bool isRoot);
+
+    RenderSystem* m_Renderer;
+};
+
+}  // namespace engine
