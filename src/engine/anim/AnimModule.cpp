@@ -5,8 +5,12 @@
 #include "engine/anim/AnimLoaders.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -20,9 +24,11 @@ AnimModule::AnimModule(Runtime& runtime) : m_Runtime(runtime) {
     m_Particles.reserve(16);
     RegisterCategories();
     m_Runtime.SetFrameStep(FrameStage::Animators, this);
+    if (RenderSystem* renderer = RenderSystem::Current()) renderer->AddSource(this);
 }
 
 AnimModule::~AnimModule() {
+    if (RenderSystem* renderer = RenderSystem::Current()) renderer->RemoveSource(this);
     if (Runtime::Exists() && &Runtime::Current() == &m_Runtime) m_Runtime.SetFrameStep(FrameStage::Animators, nullptr);
     g_Module = nullptr;
 }
@@ -65,6 +71,41 @@ void AnimModule::Advance(float deltaTime) {
         if (system) system->m_Registered = false;
         return true;
     });
+}
+
+void AnimModule::EmitDraws(DrawList& list, const Camera* camera, int cameraRank) {
+    if (!camera) return;
+    const Matrix4x4 toScreen = camera->GetWorldToScreenMatrix();
+    for (const Ref<ParticleSystem>& ref : m_Particles) {
+        const ParticleSystem* system = ref.Get();
+        if (!system || !system->IsActiveAndEnabled() || system->GetParticles().empty()) continue;
+        const GameObject& object = system->GetGameObject();
+        if ((camera->GetCullingMask() & (1 << (object.GetLayer() & 31))) == 0) continue;
+        const Sprite* sprite = system->sprite.Get();
+        for (const Particle& particle : system->GetParticles()) {
+            const float half = particle.size * 0.5f;
+            const Vector3 corners[4] = {particle.position + Vector3(-half, -half, 0), particle.position + Vector3(half, -half, 0),
+                                        particle.position + Vector3(half, half, 0), particle.position + Vector3(-half, half, 0)};
+            DrawItem item;
+            item.kind = DrawKind::Sprite;
+            item.texture = sprite ? sprite->GetTexture() : nullptr;
+            if (sprite) item.uv = sprite->GetRect();
+            float depth = 0;
+            for (int i = 0; i < 4; ++i) {
+                const Vector4 s = toScreen * Vector4(corners[i], 1);
+                item.corners[static_cast<std::size_t>(i)] = {s.x, s.y};
+                depth += s.z * 0.25f;
+            }
+            if (depth < camera->GetNearClipPlane() || depth > camera->GetFarClipPlane()) continue;
+            item.color = particle.color;
+            item.sourceId = object.GetInstanceID();
+            item.cameraRank = cameraRank;
+            item.layer = system->GetSortingLayerValue();
+            item.order = system->GetSortingOrder();
+            item.depth = depth;
+            list.Add(item);
+        }
+    }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/EngineModule.h"
 #include "engine/core/FrameStage.h"
 #include "engine/core/Ref.h"
+#include "engine/render/IDrawSource.h"
 
 namespace engine {
 
@@ -11,11 +12,11 @@ class Animator;
 class ParticleSystem;
 class Runtime;
 
-// The animation module of one runtime: registers the clip and controller resources and,
-// in the frame's animator step, advances the enabled animators and particle systems with
-// the game's scaled time.
+// The animation module of one runtime: registers the clip and controller resources; in
+// the frame's animator step it advances the enabled animators and particle systems with
+// the game's scaled time, and it hands the renderer the particles to draw.
 // NOTE: at most one exists at a time; components find it through Find.
-class AnimModule final : public EngineModule, public IFrameStep {
+class AnimModule final : public EngineModule, public IFrameStep, public IDrawSource {
 public:
     explicit AnimModule(Runtime& runtime);
     ~AnimModule() override;
@@ -29,6 +30,8 @@ public:
 
     void RunFrameStep() override;
     void Advance(float deltaTime);
+    // Draws the particles of the running systems for a camera.
+    void EmitDraws(DrawList& list, const Camera* camera, int cameraRank) override;
 
     // Registers the "animation" and "animator" resource categories of the runtime.
     static void RegisterCategories();

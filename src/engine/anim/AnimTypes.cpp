@@ -10,6 +10,7 @@ namespace engine {
 
 void RegisterAnimTypes() {
     AnimatedProperties::RegisterCoreProperties();
+    AnimatedProperties::RegisterRenderProperties();
     TypeRegistry::Get()
         .Component<Animator>("Animator")
         .Custom(
@@ -36,7 +37,10 @@ void RegisterAnimTypes() {
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("gravity", &ParticleSystem::gravity)
         .Field("spreadAngle", &ParticleSystem::spreadAngle)
-        .Field("seed", &ParticleSystem::seed);
+        .Field("seed", &ParticleSystem::seed)
+        .Field("sprite", &ParticleSystem::sprite)
+        .Property("sortingLayerName", &ParticleSystem::GetSortingLayerName, &ParticleSystem::SetSortingLayerName)
+        .Property("sortingOrder", &ParticleSystem::GetSortingOrder, &ParticleSystem::SetSortingOrder);
     RegisterAnimatorActions();
 }
 

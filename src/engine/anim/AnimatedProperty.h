@@ -29,6 +29,9 @@ public:
     static const AnimatedProperty* Find(std::string_view name);
     // Transform (localPosition, localEulerAngles, localScale with .x .y .z) and "active".
     static void RegisterCoreProperties();
+    // "SpriteRenderer.color.r" (g, b, a), "SpriteRenderer.sprite", "Image.color.r" (g, b,
+    // a), "Image.sprite" and "Text.color.r" (g, b, a).
+    static void RegisterRenderProperties();
 };
 
 }  // namespace engine

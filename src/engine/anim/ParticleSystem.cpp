@@ -6,6 +6,8 @@
 
 #include "engine/anim/AnimModule.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SortingLayer.h"
 
 namespace engine {
 
@@ -16,6 +18,18 @@ float ParticleSystem::Random01() {
     m_State ^= m_State >> 17;
     m_State ^= m_State << 5;
     return static_cast<float>(m_State >> 8) / static_cast<float>(1u << 24);
+}
+
+void ParticleSystem::SetSortingLayerName(std::string name) {
+    const int value = SortingLayer::GetLayerValueFromName(name);
+    if (value < 0) {
+        Log::Error(Str("ParticleSystem on '", GetGameObject().GetName(), "': unknown sorting layer '", name, "'; drawn on Default"));
+        m_SortingLayerName = std::string(SortingLayer::GetDefaultName());
+        m_SortingLayerValue = std::max(0, SortingLayer::GetLayerValueFromName(m_SortingLayerName));
+        return;
+    }
+    m_SortingLayerName = std::move(name);
+    m_SortingLayerValue = value;
 }
 
 void ParticleSystem::Play() {

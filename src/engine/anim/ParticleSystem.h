@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -22,7 +23,8 @@ struct Particle {
 // Simple emitted sprites: particles leave the object's position at a rate (and in a
 // burst at the start), fly in a cone around the object's up axis, fall with gravity and
 // die after their lifetime. The anim module advances it in the animator step with game
-// time; renderers read GetParticles. A non-looping system emits for `duration` seconds.
+// time and draws each particle as its sprite, a square of its size, on the system's
+// sorting layer. A non-looping system emits for `duration` seconds.
 // It deliberately has no curves over lifetime, collisions or sub-emitters.
 class ParticleSystem : public Component {
 public:
@@ -39,6 +41,14 @@ public:
     float gravity = 0;         // units per second squared, downwards
     float spreadAngle = 30;    // full cone angle in degrees around the up axis
     std::uint32_t seed = 1;
+    Ref<Sprite> sprite;        // drawn for each particle; none: plain squares
+
+    const std::string& GetSortingLayerName() const { return m_SortingLayerName; }
+    // An unknown layer is a diagnostic; the particles then draw on "Default".
+    void SetSortingLayerName(std::string name);
+    int GetSortingLayerValue() const { return m_SortingLayerValue; }
+    int GetSortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
 
     // Starts emitting (again from the start of its duration when it had stopped).
     void Play();
@@ -64,6 +74,9 @@ private:
     float Random01();
 
     std::vector<Particle> m_Particles;
+    std::string m_SortingLayerName = "Default";
+    int m_SortingLayerValue = 0;
+    int m_SortingOrder = 0;
     float m_Elapsed = 0;
     float m_EmitDebt = 0;
     std::uint32_t m_State = 0;

@@ -1,6 +1,7 @@
 #include "engine/fsm/FsmTypes.h"
 
 #include "engine/fsm/FsmBasicActions.h"
+#include "engine/fsm/FsmClickActions.h"
 #include "engine/fsm/FsmComponent.h"
 #include "engine/fsm/FsmReader.h"
 #include "engine/serial/TypeRegistry.h"
@@ -15,6 +16,7 @@ void RegisterFsmTypes() {
             "fsm", [](FsmComponent& component, const Json& value, ReadContext& ctx) { FsmReader::Read(component.GetFsm(), value, ctx); },
             [](const FsmComponent& component, const WriteContext& ctx) { return FsmReader::Write(component.GetFsm(), ctx); });
     RegisterFsmBasicActions();
+    RegisterFsmClickActions();
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 namespace engine {
 
 // Registers the content types of the state-machine module: the machine component and
-// the basic actions.
+// the basic and click actions.
 void RegisterFsmTypes();
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -180,6 +181,11 @@ void Tween::GotoTime(float time, bool jump) {
         render(backwards ? 0.0f : m_Duration, jump);
         m_Time = loopEnd;
         m_CompletedLoops = loop + 1;
+        // The last advance reports its values before the tween completes.
+        if (lastLoop && m_UpdateDue) {
+            m_UpdateDue = false;
+            if (!Invoke(m_OnUpdate) || serial != m_Serial) return;
+        }
         if (!jump && !Invoke(m_OnStepComplete)) return;
         if (serial != m_Serial) return;
         if (lastLoop) {
@@ -216,8 +222,10 @@ void Tween::Advance(float scaledDelta, float unscaledDelta) {
     BeginIfNeeded();
     if (m_Killed) return;
     const unsigned serial = m_Serial + 1;
+    m_UpdateDue = true;
     GotoTime(m_Time + delta, false);
-    if (!m_Killed && serial == m_Serial) Invoke(m_OnUpdate);
+    const bool due = std::exchange(m_UpdateDue, false);
+    if (due && !m_Killed && serial == m_Serial) Invoke(m_OnUpdate);
 }
 
 void Tween::GotoInParent(float localTime, bool jump) {

@@ -46,7 +46,7 @@ public:
 
     // Called when the tween leaves its delay for the first time.
     Tween& OnStart(Callback callback);
-    // Called after every advance that changed the values.
+    // Called after every advance of the values (the last one before OnComplete).
     Tween& OnUpdate(Callback callback);
     // Called at the end of every loop, the last one included.
     Tween& OnStepComplete(Callback callback);
@@ -148,6 +148,7 @@ private:
     bool m_Completed = false;
     bool m_Killed = false;
     bool m_Fresh = true;
+    bool m_UpdateDue = false;  // an advance has yet to report its values (OnUpdate)
     float m_TimeInParent = -1;
     unsigned m_Serial = 0;
     Sequence* m_Parent = nullptr;  // NOTE: the parent owns this tween; the pointer lives as long as it

@@ -6,17 +6,13 @@
 
 namespace engine {
 
-// Tweens the target's transform to `to` when its state is entered: its local position,
-// world position, local scale or local Euler angles. It finishes at once, or when the
-// tween ends with waitForEnd (then sending finishEvent); leaving the state kills the tween
-// with killOnExit. Endless loops never end, so they only finish at once.
-class TweenTransform final : public FsmStateAction {
+// What the tween actions share: when their state is entered they start a tween of the
+// target with these settings. The action finishes at once, or when the tween ends with
+// waitForEnd (then sending finishEvent first); leaving the state kills the tween with
+// killOnExit, else lets it play on. Endless loops never end, so they finish at once.
+class TweenAction : public FsmStateAction {
 public:
-    enum class Property { LocalPosition, Position, LocalScale, LocalEulerAngles };
-
     FsmOwnerDefault gameObject;
-    Property property = Property::LocalPosition;
-    FsmVector3 to;
     FsmFloat duration = 1.0f;
     FsmFloat delay = 0.0f;
     Ease ease = kDefaultEase;
@@ -26,14 +22,39 @@ public:
     bool killOnExit = false;
     FsmEvent finishEvent;
 
-    void OnEnter() override;
-    void OnExit() override;
+    void OnEnter() final;
+    void OnExit() final;
+
+protected:
+    // The tween for the target, or nullptr when it has nothing to tween.
+    virtual Tween* Make(GameObject& target) = 0;
 
 private:
     Ref<Tween> m_Tween;
 };
 
-// Registers the actions above ("TweenTransform").
+// Tweens the target's transform to `to`: its local position, world position, local
+// scale or local Euler angles.
+class TweenTransform final : public TweenAction {
+public:
+    enum class Property { LocalPosition, Position, LocalScale, LocalEulerAngles };
+    Property property = Property::LocalPosition;
+    FsmVector3 to;
+
+protected:
+    Tween* Make(GameObject& target) override;
+};
+
+// Tweens the colour alpha of the target's sprite renderer, or else of its UI graphic.
+class TweenFade final : public TweenAction {
+public:
+    FsmFloat alpha = 1.0f;
+
+protected:
+    Tween* Make(GameObject& target) override;
+};
+
+// Registers the actions above ("TweenTransform", "TweenFade").
 void RegisterTweenActions();
 
 }  // namespace engine

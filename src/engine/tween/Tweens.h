@@ -12,6 +12,10 @@
 
 namespace engine {
 
+class Graphic;
+class SpriteRenderer;
+class Text;
+
 // Makes tweens. Each tween starts playing at once (in this frame's tween step when made
 // before it) with the default ease OutQuad; tweens of an object have it as their target,
 // so that destroying the object ends them.
@@ -26,6 +30,15 @@ public:
     // 0 to 360 turns once around.
     static Tweener<Vector3>& Rotate(Transform& transform, Vector3 to, float duration);
     static Tweener<Vector3>& LocalRotate(Transform& transform, Vector3 to, float duration);
+
+    // A sprite renderer's or UI graphic's (image, text) colour alpha (Fade) or whole colour (Tint).
+    static Tweener<float>& Fade(SpriteRenderer& renderer, float alpha, float duration);
+    static Tweener<engine::Color>& Tint(SpriteRenderer& renderer, engine::Color color, float duration);
+    static Tweener<float>& Fade(Graphic& graphic, float alpha, float duration);
+    static Tweener<engine::Color>& Tint(Graphic& graphic, engine::Color color, float duration);
+    // Types a text widget's text out: its visible characters grow from none to all
+    // (markup does not count; see Text). Linear unless eased otherwise.
+    static Tweener<float>& Reveal(Text& text, float duration);
 
     // Any value through a getter and setter of an object: the object is held by a Ref
     // and is the tween's target, e.g. Tweens::Property(camera, &Camera::GetOrthographicSize,
