@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorActions.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/SpriteField.h"
 #include "engine/serial/TypeRegistry.h"
 
 namespace engine {
