@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
+#include "EscapeSystem.h"
 #if ESCAPE_WITH_SDL
 #include "engine/backends/sdl/SdlBackend.h"
 #endif
@@ -103,6 +104,7 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
 
     auto game = engine::Engine::Create(engineOptions, *backend);
     if (!game) return 1;
+    escape_system::InstallEscapeSystem(*game);
     engine::Runtime& runtime = game->GetRuntime();
 #if ESCAPE_WITH_SDL
     if (sdl) {
