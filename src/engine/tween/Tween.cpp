@@ -59,23 +59,23 @@ Tween& Tween::SetTarget(Object* target) {
 }
 
 Tween& Tween::OnStart(Callback callback) {
-    Assign(m_OnStart, std::move(callback));
+    Assign(&Callbacks::onStart, std::move(callback));
     return *this;
 }
 Tween& Tween::OnUpdate(Callback callback) {
-    Assign(m_OnUpdate, std::move(callback));
+    Assign(&Callbacks::onUpdate, std::move(callback));
     return *this;
 }
 Tween& Tween::OnStepComplete(Callback callback) {
-    Assign(m_OnStepComplete, std::move(callback));
+    Assign(&Callbacks::onStepComplete, std::move(callback));
     return *this;
 }
 Tween& Tween::OnComplete(Callback callback) {
-    Assign(m_OnComplete, std::move(callback));
+    Assign(&Callbacks::onComplete, std::move(callback));
     return *this;
 }
 Tween& Tween::OnKill(Callback callback) {
-    Assign(m_OnKill, std::move(callback));
+    Assign(&Callbacks::onKill, std::move(callback));
     return *this;
 }
 
@@ -98,12 +98,19 @@ float Tween::Eased(float position) const {
     return m_Duration * EaseValue(m_Ease, position / m_Duration);
 }
 
-void Tween::Assign(Slot& slot, Callback callback) {
+void Tween::Assign(Slot Callbacks::*which, Callback callback) {
+    if (!m_Callbacks) {
+        if (!callback) return;
+        m_Callbacks = std::make_unique<Callbacks>();
+    }
+    Slot& slot = (*m_Callbacks).*which;
     slot.callback = std::move(callback);
     ++slot.set;
 }
 
-bool Tween::Invoke(Slot& slot) {
+bool Tween::Invoke(Slot Callbacks::*which) {
+    if (!m_Callbacks) return !m_Killed;
+    Slot& slot = (*m_Callbacks).*which;
     if (!slot.callback) return !m_Killed;
     // Run from a local: the callback may replace itself (or clear it) while it runs.
     Callback running = std::move(slot.callback);
@@ -127,7 +134,7 @@ void Tween::BeginIfNeeded() {
     m_Started = true;
     m_Fresh = true;
     Startup();
-    Invoke(m_OnStart);
+    Invoke(&Callbacks::onStart);
 }
 
 // Loop index and position (before easing) of a time; the end of the last loop belongs
@@ -184,9 +191,9 @@ void Tween::GotoTime(float time, bool jump) {
         // The last advance reports its values before the tween completes.
         if (lastLoop && m_UpdateDue) {
             m_UpdateDue = false;
-            if (!Invoke(m_OnUpdate) || serial != m_Serial) return;
+            if (!Invoke(&Callbacks::onUpdate) || serial != m_Serial) return;
         }
-        if (!jump && !Invoke(m_OnStepComplete)) return;
+        if (!jump && !Invoke(&Callbacks::onStepComplete)) return;
         if (serial != m_Serial) return;
         if (lastLoop) {
             Finish();
@@ -201,7 +208,7 @@ void Tween::Finish() {
     m_Completed = true;
     m_Playing = false;
     const unsigned serial = m_Serial;
-    if (!Invoke(m_OnComplete)) return;
+    if (!Invoke(&Callbacks::onComplete)) return;
     // A completion callback that restarted the tween keeps it.
     if (serial == m_Serial && m_AutoKill && !m_Parent) Kill();
 }
@@ -225,7 +232,7 @@ void Tween::Advance(float scaledDelta, float unscaledDelta) {
     m_UpdateDue = true;
     GotoTime(m_Time + delta, false);
     const bool due = std::exchange(m_UpdateDue, false);
-    if (due && !m_Killed && serial == m_Serial) Invoke(m_OnUpdate);
+    if (due && !m_Killed && serial == m_Serial) Invoke(&Callbacks::onUpdate);
 }
 
 void Tween::GotoInParent(float localTime, bool jump) {
@@ -290,7 +297,7 @@ void Tween::Kill(bool complete) {
     m_Killed = true;
     m_Playing = false;
     ++m_Serial;
-    Invoke(m_OnKill);
+    Invoke(&Callbacks::onKill);
 }
 
 }  // namespace engine

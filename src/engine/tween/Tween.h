@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -126,8 +127,13 @@ private:
         Callback callback;
         unsigned set = 0;
     };
-    bool Invoke(Slot& slot);
-    static void Assign(Slot& slot, Callback callback);
+    // Kept apart from the timing fields, made when the first callback is set: most
+    // tweens of a frame have none, and the fields they do read stay close together.
+    struct Callbacks {
+        Slot onStart, onUpdate, onStepComplete, onComplete, onKill;
+    };
+    bool Invoke(Slot Callbacks::*which);
+    void Assign(Slot Callbacks::*which, Callback callback);
     void Finish();
 
     float m_Duration;
@@ -152,7 +158,7 @@ private:
     float m_TimeInParent = -1;
     unsigned m_Serial = 0;
     Sequence* m_Parent = nullptr;  // NOTE: the parent owns this tween; the pointer lives as long as it
-    Slot m_OnStart, m_OnUpdate, m_OnStepComplete, m_OnComplete, m_OnKill;
+    std::unique_ptr<Callbacks> m_Callbacks;
 };
 
 }  // namespace engine
