@@ -5,6 +5,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/fsm/FsmComponent.h"
+#include "engine/serial/Instantiate.h"
+#include "engine/sound/AudioActions.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/sound/HeadlessAudioMixer.h"
@@ -130,6 +132,15 @@ TEST_F(AudioSourceTest, AMachineActionPlaysTheSourceWithAClipFromContent) {
     harness->Step();
     EXPECT_TRUE(Source().IsPlaying());
     EXPECT_EQ(Source().GetClip()->GetName(), "Knock");
+    // A copy writes the clip parameter back as a resource and reads it again.
+    engine::GameObject* copy = engine::Instantiate(*harness->Find("Speaker"));
+    ASSERT_NE(copy, nullptr);
+    harness->Step();
+    EXPECT_TRUE(copy->GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_EQ(copy->GetComponent<AudioSource>()->GetClip(), Source().GetClip());
+    const auto& actions = engine::FsmComponent::Find(*copy)->GetFsm().GetStates().front()->GetActions();
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(static_cast<const engine::PlayAudioSource&>(*actions.front()).clip.Get(), Source().GetClip());
 }
 
 TEST_F(AudioSourceTest, ReplacingTheMixerLeavesSourcesSilentUntilTheyPlayAgain) {
