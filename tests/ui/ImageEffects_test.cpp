@@ -19,10 +19,10 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <sstream>
 
-#include "Player.h"
-#include "engine/backends/sdl/SdlVignettePass.h"
+#include "engine/Engine.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "support/LogCapture.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -152,22 +152,34 @@ struct Pixel {
     int r, g, b;
 };
 
-// An offscreen screenshot of the content's scene after two frames.
+// An offscreen screenshot of the content's scene after two frames, drawn by the SDL
+// backend on its memory surface.
 class Shot {
 public:
     explicit Shot(const ShotContent& content) {
+        testing_support::LogCapture logs;
+        auto backend = engine::SdlBackend::Create({540, 960, true});
+        if (!backend) {
+            ADD_FAILURE() << "no offscreen SDL surface";
+            return;
+        }
+        engine::EngineOptions options;
+        options.contentRoot = content.Path();
+        options.persistentDataPath = m_Folder.Path() / "data";
+        auto game = engine::Engine::Create(options, *backend);
+        if (!game) {
+            ADD_FAILURE() << "the engine did not start on " << content.Path();
+            return;
+        }
+        Nimbo::InstallFramework(*game);
         Nimbo::RegisterScreenWidgetTypes();
-        escape_player::PlayerOptions options;
-        options.content = content.Path();
-        options.scene = "Shot";
-        options.headless = true;
-        options.screenshot = m_Folder.Path() / "shot.png";
-        options.atFrame = 2;
-        options.data = m_Folder.Path() / "data";
-        std::ostringstream out;
-        const int code = escape_player::RunPlayer(options, out);
-        EXPECT_EQ(code, 0) << out.str();
-        if (SDL_Surface* loaded = IMG_Load(options.screenshot.c_str())) {
+        backend->SetDrawList(&game->GetModule<engine::RenderSystem>()->GetDrawList());
+        EXPECT_TRUE(game->GetRuntime().Boot("Shot"));
+        game->GetRuntime().RunFrames(2);
+        const fs::path file = m_Folder.Path() / "shot.png";
+        EXPECT_TRUE(backend->SaveScreenshot(file));
+        game.reset();
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
             m_Image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(loaded);
         }
