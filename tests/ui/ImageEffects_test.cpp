@@ -133,6 +133,23 @@ TEST(NBVignetteComponentTest, EachFrameHandsTheShaderColourCentreAndSettings) {
     EXPECT_EQ(material->GetVector("_Vignette_Center"), Vector4(vignette.GetUvPos(), 0, 0));
 }
 
+TEST(NBVignetteComponentTest, WithItsCameraGoneTheFramePassesThrough) {
+    ShotContent content(ShotContent::Effect::Vignette);
+    Harness harness(ShotOptions(content));
+    harness.Step();
+    engine::GameObject& cameraObject = *harness.Find("Main Camera");
+    auto& vignette = *cameraObject.GetComponent<NBVignetteComponent>();
+    engine::RenderTarget source{540, 960}, destination{540, 960};
+    vignette.OnRenderImage(source, destination);
+    EXPECT_EQ(destination.material, vignette.GetMaterial());
+    engine::Object::Destroy(cameraObject.GetComponent<engine::Camera>());
+    harness.Step();
+    destination = {540, 960};
+    vignette.OnRenderImage(source, destination);
+    EXPECT_EQ(destination.material, nullptr) << "the camera reference is empty: nothing to project the centre with";
+    EXPECT_EQ(destination.width, 540);
+}
+
 TEST(NBBloomComponentTest, KeepsItsParametersAndPassesTheFrameThrough) {
     ShotContent content(ShotContent::Effect::Bloom);
     Harness harness(ShotOptions(content));
