@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ struct DropCase {
     const char* releasedOver;  // an object path, or "" for empty space
     Lines calls;
 };
+void PrintTo(const DropCase& c, std::ostream* out) { *out << "released over '" << c.releasedOver << "'"; }
 
 class DropSearchTest : public DragTest, public ::testing::WithParamInterface<DropCase> {};
 

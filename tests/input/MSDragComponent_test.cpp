@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ struct ThresholdCase {
     float sideways;  // pixels past the point where the engine's drag began
     bool startsItemDrag;
 };
+void PrintTo(const ThresholdCase& c, std::ostream* out) { *out << c.sideways << " px sideways"; }
 
 class ThresholdTest : public BagSlotTest, public ::testing::WithParamInterface<ThresholdCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,11 @@ struct FilterCase {
     std::vector<bool> answers;  // the filters on Front
     const char* clicked;
 };
+void PrintTo(const FilterCase& c, std::ostream* out) {
+    *out << "filters {";
+    for (bool answer : c.answers) *out << (answer ? " true" : " false");
+    *out << " }";
+}
 
 class FilterTest : public PointerTest, public ::testing::WithParamInterface<FilterCase> {};
 
@@ -197,6 +203,7 @@ struct ClickCase {
     int framesBetweenPresses;  // at 60 frames per second
     Lines clicks;
 };
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.framesBetweenPresses << " frames between presses"; }
 
 class MouseClickTest : public PointerTest, public ::testing::WithParamInterface<ClickCase> {};
 
