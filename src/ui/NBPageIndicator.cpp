@@ -5,6 +5,7 @@
 #include "engine/events/EventData.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "input/NBEventTriggerListener.h"
 
 namespace Nimbo {
 
@@ -20,6 +21,15 @@ void NBPageIndicator::Build(int count) {
         engine::GameObject& dot = engine::GameObject::Create("PageItem", &GetTransform());
         auto& rect = dot.AddComponent<engine::RectTransform>();
         auto& image = dot.AddComponent<engine::Image>();
+        if (interactive) {
+            // NOTE: the dot may outlive this component; the handler goes through a reference.
+            const engine::Ref<NBPageIndicator> self(this);
+            NBEventTriggerListener::Get(dot).OnClick.Connect(
+                [self](engine::GameObject& clicked, engine::PointerEventData& eventData) {
+                    if (NBPageIndicator* indicator = self.Get()) indicator->OnDotClick(clicked, eventData);
+                },
+                this);
+        }
         image.SetSprite(i == m_prevPage ? selected : normal);
         if (material) image.SetMaterial(material);
         rect.SetSizeDelta({m_PageItemWidth, m_PageItemHeight});
@@ -46,6 +56,13 @@ void NBPageIndicator::OnDotClick(engine::GameObject& dot, engine::PointerEventDa
     page->ShowPage(dot.GetTransform().GetSiblingIndex());
 }
 
-void NBPageIndicator::OnDestroy() {}
+void NBPageIndicator::OnDestroy() {
+    const int count = GetTransform().GetChildCount();
+    for (int i = 0; i < count; ++i) {
+        if (auto* listener = GetTransform().GetChild(i)->GetGameObject().GetComponent<NBEventTriggerListener>()) {
+            listener->OnClick.DisconnectOwner(this);
+        }
+    }
+}
 
 }  // namespace Nimbo

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "input/NBEventTriggerListener.h"
 #include "support/Harness.h"
 #include "ui/NBPageIndicator.h"
 #include "ui/NBPageView.h"
@@ -286,6 +287,42 @@ TEST_F(PageViewTest, IndicatorHasOneDotPerPageInACentredRow) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(other.GetTransform().GetChild(i)->GetLocalPosition().x, -30.0f + 30.0f * static_cast<float>(i));
     three.Build(3);
     EXPECT_EQ(other.GetTransform().GetChildCount(), 6);
+}
+
+TEST_F(PageViewTest, TappingADotShowsItsPageUnlessTwoFingersAreDown) {
+    // Dot i is at x = 270 - 45 + 30 i, y = 520 on the screen.
+    harness.Tap({285, 520});
+    ASSERT_TRUE(Settle(Row()));
+    EXPECT_EQ(Row().currentPage(), 2);
+    EXPECT_EQ(ContentPosition(Row()), Vector2(-800, 0));
+    EXPECT_EQ(Dots().GetHighlightedPage(), 2);
+    EXPECT_EQ(pageChanges, 1);
+
+    harness.TouchDown({270, 260}, 1);
+    harness.Step();
+    harness.Tap({225, 520});
+    harness.TouchUp({270, 260}, 1);
+    harness.Step();
+    EXPECT_EQ(Row().currentPage(), 2) << "a dot tap with a second finger down is ignored";
+
+    harness.Tap({225, 520});
+    EXPECT_EQ(Row().currentPage(), 0);
+    EXPECT_EQ(pageChanges, 2);
+}
+
+TEST_F(PageViewTest, DotsOfAPassiveIndicatorTakeNoTaps) {
+    engine::GameObject& other = engine::GameObject::Create("Passive", &harness.Find("Canvas")->GetTransform());
+    other.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, -440});  // at y = 40 on the screen
+    auto& passive = other.AddComponent<NBPageIndicator>();
+    passive.defaultState = Dots().defaultState;
+    passive.selectedState = Dots().selectedState;
+    passive.interactive = false;
+    passive.SetIPage(&Row());
+    passive.Build(4);
+    harness.Tap({285, 40});
+    harness.Step(3);
+    EXPECT_EQ(Row().currentPage(), 0);
+    EXPECT_EQ(other.GetTransform().GetChild(2)->GetGameObject().GetComponent<Nimbo::NBEventTriggerListener>(), nullptr);
 }
 
 TEST(PageViewHandleTest, DestroyedIndicatorOrViewLeavesAnEmptyReference) {
