@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace Lumo {
+
+// Registers the action library's content types: the general state actions, the pointer
+// listener and the machine registry. Safe to call more than once.
+void RegisterActionTypes();
+
+// Installs the action library on an engine before it boots (its types; it needs no
+// hooks of the director or the launch).
+void InstallActions(engine::Engine& engine);
+
+}  // namespace Lumo
