@@ -5,6 +5,8 @@
 
 #include "actions/ActionsInstall.h"
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/fsm/FsmComponent.h"
 #include "engine/serial/TypeRegistry.h"
 #include "framework/FrameworkInstall.h"
@@ -51,10 +53,16 @@ protected:
         harness = std::make_unique<testing_support::Harness>(FixtureOptions(scene));
         harness->Step();
     }
+    // A root object by name, active or not.
     engine::GameObject& Object(std::string_view name) const {
-        engine::GameObject* object = harness->Find(name);
-        if (!object) throw std::runtime_error("no object " + std::string(name));
-        return *object;
+        engine::GameObject* found = nullptr;
+        engine::SceneManager::ForEachLoadedScene([&](engine::Scene& scene) {
+            for (const auto& root : scene.GetRoots()) {
+                if (!found && root->GetName() == name) found = root.get();
+            }
+        });
+        if (!found) throw std::runtime_error("no object " + std::string(name));
+        return *found;
     }
     engine::Fsm& Machine(std::string_view object) const {
         engine::FsmComponent* component = engine::FsmComponent::Find(Object(object));
