@@ -2,11 +2,13 @@
 
 #include "actions/ActionsInstall.h"
 #include "framework/FrameworkInstall.h"
+#include "input/InputInstall.h"
 
 namespace escape_system {
 
 void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallFramework(engine);
+    Nimbo::InstallInput(engine);
     Lumo::InstallActions(engine);
 }
 
