@@ -4,12 +4,14 @@
 #include "actions/LMAnimatorPlay.h"
 #include "actions/LMAnimatorStop.h"
 #include "actions/LMAnimatorStopStart.h"
+#include "actions/LMClickEvent.h"
 #include "actions/LMDestroySelf.h"
 #include "actions/LMFsmChangeState.h"
 #include "actions/LMFsmController.h"
 #include "actions/LMVector2Distance.h"
 #include "actions/QAnimatorEnd.h"
 #include "actions/QParticleCtrl.h"
+#include "actions/QTriggerListener.h"
 #include "engine/fsm/FsmFieldTraits.h"
 #include "engine/serial/TypeRegistry.h"
 
@@ -40,6 +42,9 @@ void RegisterActionTypes() {
         .Field("FsmComponent", &LMAnimatorEventToState::FsmComponent)
         .Field("StateName", &LMAnimatorEventToState::StateName)
         .Field("eatEvents", &LMAnimatorEventToState::eatEvents);
+    registry.Plain<LMClickEvent>("LMClickEvent")
+        .Field("EventTarget", &LMClickEvent::EventTarget)
+        .Field("Event", &LMClickEvent::Event);
     registry.Plain<LMDestroySelf>("LMDestroySelf")
         .Field("gameObject", &LMDestroySelf::gameObject)
         .Field("delay", &LMDestroySelf::delay);
@@ -54,6 +59,7 @@ void RegisterActionTypes() {
     registry.Plain<Qiro::QAnimatorEnd>("QAnimatorEnd");
     registry.Plain<Qiro::QParticleCtrl>("QParticleCtrl").Field("IsPlay", &Qiro::QParticleCtrl::IsPlay);
     registry.Component<LMFsmController>("LMFsmController");
+    registry.Component<Qiro::QTriggerListener>("QTriggerListener").Field("RaycasetValid", &Qiro::QTriggerListener::RaycasetValid);
 }
 
 void InstallActions(engine::Engine&) { RegisterActionTypes(); }

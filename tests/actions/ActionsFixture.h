@@ -10,6 +10,7 @@
 #include "engine/fsm/FsmComponent.h"
 #include "engine/serial/TypeRegistry.h"
 #include "framework/FrameworkInstall.h"
+#include "input/InputInstall.h"
 #include "support/Harness.h"
 #include "support/TempFolder.h"
 
@@ -33,7 +34,7 @@ inline void RegisterTestTypes() {
     engine::TypeRegistry::Get().Component<TickCounter>("TickCounter");
 }
 
-// The framework with the action library, on the fixture "actions-basic", started on `scene`.
+// The framework, pointer input and the action library, on the fixture "actions-basic", started on `scene`.
 inline testing_support::HarnessOptions FixtureOptions(const std::string& scene) {
     RegisterTestTypes();
     testing_support::HarnessOptions options;
@@ -41,6 +42,7 @@ inline testing_support::HarnessOptions FixtureOptions(const std::string& scene) 
     options.scene = scene;
     options.install = [](engine::Engine& engine) {
         Nimbo::InstallFramework(engine);
+        Nimbo::InstallInput(engine);
         Lumo::InstallActions(engine);
     };
     return options;
