@@ -6,7 +6,8 @@
 namespace Qiro {
 
 // Plays (`IsPlay`) or stops the particle system of the machine's own object, which it
-// looks up the first time and keeps. Stopping ends the emission; living particles fly on.
+// looks up the first time and keeps (again only once the kept one has been destroyed).
+// Stopping ends the emission; living particles fly on.
 // Finishes at once. An object without a particle system is a warning.
 class QParticleCtrl final : public engine::FsmStateAction {
 public:
