@@ -1,5 +1,6 @@
 #include "EscapeSystem.h"
 
+#include "actions/ActionsInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "input/InputInstall.h"
 
@@ -8,6 +9,7 @@ namespace escape_system {
 void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallFramework(engine);
     Nimbo::InstallInput(engine);
+    Lumo::InstallActions(engine);
 }
 
 }  // namespace escape_system
