@@ -166,8 +166,10 @@ TEST_F(LMAudioActionsTest, StopActionsStopTheLoopByIdOrClipAndFinish) {
     }
 }
 
-TEST_F(LMAudioActionsTest, StoppingAMissingSoundIdDoesNotFinish) {
+TEST_F(LMAudioActionsTest, StoppingAMissingSoundIdIsReportedWhereItIsAndDoesNotFinish) {
     game.Harness().Logs().Expect("nothing found at 'Audio/Nope'");
+    game.Harness().Logs().Expect(
+        "LMAudioIDStop in state 'ByMissingId' of state machine 'Stopper' on 'Stopper': no clip for the sound id 'Nope'");
     Machine("Stopper").SendEvent("Missing");
     game.Harness().Step(3);
     EXPECT_EQ(StateOf("Stopper"), "ByMissingId");
