@@ -58,6 +58,7 @@ engine::Routine LMAudioCtrl::PlayLater(engine::Ref<engine::AudioClip> clip, floa
 }
 
 void LMAudioCtrl::OnDisable() {
+    StopAllRoutines();
     if (Nimbo::NBAudioManager* audio = Nimbo::NBAudioManager::SP()) {
         for (const auto& [name, clip] : m_sounds) audio->StopSound(clip.Get());
     }

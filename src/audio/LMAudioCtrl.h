@@ -39,15 +39,16 @@ public:
     void StopLoopSound(engine::AudioClip* clip);
 
     // Plays the sound id (or the clip) now when `delayTime` is at most kNoDelay, else
-    // after `delayTime` seconds of game time, on this component (the delay ends early only
-    // when the object is deactivated or the component destroyed). Returns the delay's
-    // routine, or an empty handle when it played at once or there was nothing to play.
+    // after `delayTime` seconds of game time, on this component (disabling it drops the
+    // sounds still waiting). Returns the delay's routine, or an empty handle when it played
+    // at once or there was nothing to play.
     engine::RoutineHandle PlaySFXFSMAction(std::string_view audioID, float delayTime, bool loop);
     engine::RoutineHandle PlaySoundFSMAction(engine::AudioClip* clip, float delayTime, bool loop);
 
     // The looping sounds this object started, by clip name.
     const SoundMap& GetSounds() const { return m_sounds; }
 
+    // Stops the looping sounds it started and drops the delayed ones.
     void OnDisable() override;
 
     static void Register();

@@ -142,17 +142,26 @@ TEST_F(LMAudioActionsTest, AClipPlaysThroughTheSameComponentAndStopsOnExit) {
 }
 
 TEST_F(LMAudioActionsTest, DisablingAnObjectStopsEveryLoopItsComponentStarted) {
-    auto* ctrl = &game.Harness().Find("Speaker")->AddComponent<Lumo::LMAudioCtrl>();
+    engine::GameObject& speaker = *game.Harness().Find("Speaker");
+    auto* ctrl = &speaker.AddComponent<Lumo::LMAudioCtrl>();
     ctrl->PlayLoopSFX("Hum");
     ctrl->PlayLoopSFX("Wind");
     ctrl->PlayLoopSFX("Wind");
     game.Audio().PlaySound("Audio/Room/Drip", true);
     EXPECT_EQ(AudioGame::Playing(), (Names{"BG1", "Hum", "Wind", "Drip"}));
-    game.Harness().Find("Speaker")->SetActive(false);
+    speaker.SetActive(false);
     EXPECT_EQ(AudioGame::Playing(), (Names{"BG1", "Drip"})) << "only the object's own loops stop";
     EXPECT_TRUE(ctrl->GetSounds().empty());
     game.Harness().Step();
     EXPECT_EQ(game.Audio().GetSoundCount(), 1u);
+
+    speaker.SetActive(true);
+    ctrl->PlayLoopSFX("Hum");
+    ctrl->PlaySFXFSMAction("Wind", 0.5f, true);
+    ctrl->SetEnabled(false);
+    game.Harness().StepSeconds(1);
+    EXPECT_EQ(AudioGame::Playing(), (Names{"BG1", "Drip"})) << "a disabled component neither keeps nor starts loops";
+    EXPECT_TRUE(ctrl->GetSounds().empty());
 }
 
 TEST_F(LMAudioActionsTest, StopActionsStopTheLoopByIdOrClipAndFinish) {
