@@ -1,13 +1,17 @@
 #include "EscapeSystem.h"
 
+#include "actions/ActionsInstall.h"
 #include "audio/AudioInstall.h"
 #include "framework/FrameworkInstall.h"
+#include "input/InputInstall.h"
 
 namespace escape_system {
 
 void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallFramework(engine);
     Nimbo::InstallAudio(engine);
+    Nimbo::InstallInput(engine);
+    Lumo::InstallActions(engine);
 }
 
 }  // namespace escape_system
