@@ -1,6 +1,7 @@
 #include "EscapeSystem.h"
 
 #include "actions/ActionsInstall.h"
+#include "audio/AudioInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "input/InputInstall.h"
 
@@ -8,6 +9,7 @@ namespace escape_system {
 
 void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallFramework(engine);
+    Nimbo::InstallAudio(engine);
     Nimbo::InstallInput(engine);
     Lumo::InstallActions(engine);
 }
