@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/bridge/BridgeModule.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventSystemModule.h"
 #include "engine/events/EventTypes.h"
@@ -60,6 +61,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->AddModule<Physics2DModule>(*engine->m_Runtime);
     engine->AddModule<EventSystemModule>(*engine->m_Runtime);
     engine->AddModule<WidgetsModule>(&renderer);
+    engine->AddModule<BridgeModule>(*engine->m_Runtime, &renderer);
     return engine;
 }
 

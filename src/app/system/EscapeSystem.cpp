@@ -1,11 +1,13 @@
 #include "EscapeSystem.h"
 
 #include "framework/FrameworkInstall.h"
+#include "ui/UIInstall.h"
 
 namespace escape_system {
 
 void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallFramework(engine);
+    Nimbo::InstallUI(engine);
 }
 
 }  // namespace escape_system
