@@ -36,6 +36,8 @@ bool NBUIPanels::SetFactory(int uiid, Factory factory) {
 
 bool NBUIPanels::HasFactory(int uiid) { return Factories().contains(uiid); }
 
+void NBUIPanels::RemoveFactory(int uiid) { Factories().erase(uiid); }
+
 void NBUIPanels::RegisterLaunchPanels(NBUIMananger& manager) {
     for (int uiid : kLaunchOrder) {
         auto it = Factories().find(uiid);

@@ -21,6 +21,7 @@ public:
     // An id that is not one of the seven launch panels is refused with a diagnostic.
     static bool SetFactory(int uiid, Factory factory);
     static bool HasFactory(int uiid);
+    static void RemoveFactory(int uiid);
     // Registers a controller for every launch panel with a factory and a table entry.
     static void RegisterLaunchPanels(NBUIMananger& manager);
 };
