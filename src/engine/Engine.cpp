@@ -3,14 +3,22 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/anim/AnimModule.h"
+#include "engine/anim/AnimTypes.h"
 #include "engine/bridge/BridgeModule.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventSystemModule.h"
 #include "engine/events/EventTypes.h"
+#include "engine/fsm/FsmModule.h"
+#include "engine/fsm/FsmTypes.h"
 #include "engine/physics2d/Physics2DModule.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/sound/SoundModule.h"
+#include "engine/sound/SoundTypes.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "engine/widgets/WidgetsModule.h"
 
@@ -25,6 +33,10 @@ void RegisterEngineTypes() {
     RegisterPhysics2DTypes();
     RegisterEventTypes();
     RegisterWidgetTypes();
+    RegisterFsmTypes();
+    RegisterAnimTypes();
+    RegisterSoundTypes();
+    RegisterTweenTypes();
 }
 
 std::filesystem::path Engine::DefaultDataPath(const std::string& identifier) {
@@ -61,6 +73,10 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->AddModule<Physics2DModule>(*engine->m_Runtime);
     engine->AddModule<EventSystemModule>(*engine->m_Runtime);
     engine->AddModule<WidgetsModule>(&renderer);
+    engine->AddModule<TweenRunner>(*engine->m_Runtime);
+    engine->AddModule<FsmModule>().ReadGlobals(engine->m_Settings.document, "ProjectSettings.json");
+    engine->AddModule<AnimModule>(*engine->m_Runtime);
+    engine->AddModule<SoundModule>();
     engine->AddModule<BridgeModule>(*engine->m_Runtime, &renderer);
     return engine;
 }

@@ -25,28 +25,15 @@ public:
     // already loaded, or the text is not a JSON array.
     virtual bool Init(const engine::TextAsset* text) {
         TableLoader loader(text, TMgr::kName);
-        if (!text) {
-            loader.ReportTextIsNull();
-            return false;
-        }
-        if (!m_ItemTable.empty()) {
-            loader.ReportAlreadyInited();
-            return false;
-        }
-        m_ItemTable.clear();
-        auto rows = loader.ParseRows();
-        if (!rows) return false;
-        for (std::size_t line = 0; line < rows->size(); ++line) {
-            TItem item;
-            if (!loader.ReadRow(item, (*rows)[line], line)) continue;
+        return loader.ReadTable<TItem>(!m_ItemTable.empty(), [&](TItem&& item, std::size_t line) {
             const TKey key = item.GetKey1();
             if (m_ItemTable.contains(key)) {
                 loader.ReportMultiKey(TableLoader::KeyText(key), line);
-                continue;
+            } else {
+                m_ItemTable.emplace(key, std::move(item));
             }
-            m_ItemTable.emplace(key, std::move(item));
-        }
-        return true;
+            return true;
+        });
     }
     // Init with the text resource at `path` ("Configs/LevelCfg").
     bool InitFromResource(std::string_view path) { return Init(engine::Resources::Load<engine::TextAsset>(path)); }

@@ -21,20 +21,7 @@ public:
 
     virtual bool Init(const engine::TextAsset* text) {
         TableLoader loader(text, TMgr::kName);
-        if (!text) {
-            loader.ReportTextIsNull();
-            return false;
-        }
-        if (!m_ItemTable.empty()) {
-            loader.ReportAlreadyInited();
-            return false;
-        }
-        m_ItemTable.clear();
-        auto rows = loader.ParseRows();
-        if (!rows) return false;
-        for (std::size_t line = 0; line < rows->size(); ++line) {
-            TItem item;
-            if (!loader.ReadRow(item, (*rows)[line], line)) continue;
+        return loader.ReadTable<TItem>(!m_ItemTable.empty(), [&](TItem&& item, std::size_t) {
             const TKey1 key1 = item.GetKey1();
             const TKey2 key2 = item.GetKey2();
             Inner& inner = m_ItemTable[key1];
@@ -43,8 +30,8 @@ public:
                 return false;
             }
             inner.emplace(key2, std::move(item));
-        }
-        return true;
+            return true;
+        });
     }
     bool InitFromResource(std::string_view path) { return Init(engine::Resources::Load<engine::TextAsset>(path)); }
 

@@ -19,22 +19,10 @@ public:
 
     virtual bool Init(const engine::TextAsset* text) {
         TableLoader loader(text, TMgr::kName);
-        if (!text) {
-            loader.ReportTextIsNull();
-            return false;
-        }
-        if (!m_ItemTable.empty()) {
-            loader.ReportAlreadyInited();
-            return false;
-        }
-        m_ItemTable.clear();
-        auto rows = loader.ParseRows();
-        if (!rows) return false;
-        for (std::size_t line = 0; line < rows->size(); ++line) {
-            TItem item;
-            if (loader.ReadRow(item, (*rows)[line], line)) m_ItemTable.push_back(std::move(item));
-        }
-        return true;
+        return loader.ReadTable<TItem>(!m_ItemTable.empty(), [&](TItem&& item, std::size_t) {
+            m_ItemTable.push_back(std::move(item));
+            return true;
+        });
     }
     bool InitFromResource(std::string_view path) { return Init(engine::Resources::Load<engine::TextAsset>(path)); }
 

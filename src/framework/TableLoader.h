@@ -30,6 +30,29 @@ public:
     // "[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{2}"
     void ReportMultiKey2(std::string_view key1, std::string_view key2) const;
 
+    // Reads every row into a fresh record and hands it to `add(std::move(item), line)`,
+    // which returns false to stop the load there. Reads nothing, with the diagnostic line,
+    // when there is no text or the table already holds rows. False when nothing could be
+    // read or `add` stopped the load; rows that cannot be read are reported and skipped.
+    template <class TItem, class Add>
+    bool ReadTable(bool alreadyLoaded, Add add) {
+        if (!m_Text) {
+            ReportTextIsNull();
+            return false;
+        }
+        if (alreadyLoaded) {
+            ReportAlreadyInited();
+            return false;
+        }
+        auto rows = ParseRows();
+        if (!rows) return false;
+        for (std::size_t line = 0; line < rows->size(); ++line) {
+            TItem item;
+            if (ReadRow(item, (*rows)[line], line) && !add(std::move(item), line)) return false;
+        }
+        return true;
+    }
+
     // The rows of the text; nothing (with a diagnostic) when it is not a JSON array.
     std::optional<engine::Json> ParseRows() const;
 

@@ -13,6 +13,8 @@
 #include "EscapeSystem.h"
 #if ESCAPE_WITH_SDL
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/backends/sdlaudio/SdlAudioMixer.h"
+#include "engine/sound/SoundModule.h"
 #endif
 
 namespace escape_player {
@@ -109,6 +111,10 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
 #if ESCAPE_WITH_SDL
     if (sdl) {
         if (auto* render = game->GetModule<engine::RenderSystem>()) sdl->SetDrawList(&render->GetDrawList());
+    }
+    // Sound is heard only in a window; headless and offscreen runs keep the virtual-clock mixer.
+    if (mode == "window") {
+        if (auto* sound = engine::SoundModule::Find()) sound->SetMixer(engine::CreateSdlAudioMixer());
     }
 #endif
     if (!runtime.Boot(options.scene)) return 1;

@@ -1,0 +1,164 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+class Sequence;
+class TweenRunner;
+
+enum class LoopType {
+    Restart,  // every loop plays from the start again
+    Yoyo,     // every other loop plays backwards
+};
+
+// Something that changes over time: a value tween (Tweener) or a Sequence of them. A
+// tween waits for its delay, then plays its duration once per loop; the runner advances
+// it every frame with the game's scaled time (or the unscaled time when asked). Settings
+// return the tween so that they chain:
+//     Tweens::LocalMove(door, {2, 0, 0}, 0.5f).SetEase(Ease::OutBack).OnComplete(open);
+//
+// A tween is an engine object: keep it as a Ref<Tween>, which empties once the tween has
+// been killed and freed (at the end of the runner's next step). A finished tween kills
+// itself unless SetAutoKill(false), which keeps it for Restart.
+// A tween that was given a target (every tween of a scene object is) is killed, without
+// its completion callbacks, once that target is being destroyed.
+// NOTE: a tween placed in a sequence belongs to the sequence: its own controls (play,
+// pause, kill...) are refused; control the sequence.
+class Tween : public Object {
+public:
+    using Callback = std::function<void()>;
+
+    ~Tween() override;
+
+    Tween& SetEase(Ease ease);
+    Tween& SetDelay(float seconds);
+    // loops: how many times the duration plays; -1 forever.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    Tween& SetAutoKill(bool autoKill);
+    // Advance with unscaled time, so that the tween plays while the game is paused.
+    Tween& SetIgnoreTimeScale(bool ignore);
+    // The object whose destruction ends the tween; nullptr for none.
+    Tween& SetTarget(Object* target);
+
+    // Called when the tween leaves its delay for the first time.
+    Tween& OnStart(Callback callback);
+    // Called after every advance of the values (the last one before OnComplete).
+    Tween& OnUpdate(Callback callback);
+    // Called at the end of every loop, the last one included.
+    Tween& OnStepComplete(Callback callback);
+    // Called once when the last loop ends.
+    Tween& OnComplete(Callback callback);
+    Tween& OnKill(Callback callback);
+
+    void Play();
+    void Pause();
+    // Back to the start values and plays again; includeDelay waits for the delay again.
+    void Restart(bool includeDelay = true);
+    // Back to the start values, paused.
+    void Rewind();
+    // Jumps to the end, firing the callbacks on the way. Ignored for endless loops.
+    void Complete();
+    // Ends the tween where it is (or at its end with complete). Its Refs empty at the end
+    // of the runner's step.
+    void Kill(bool complete = false);
+    // Jumps to a time (after the delay, across loops) without callbacks on the way.
+    void Goto(float time, bool andPlay = false);
+
+    bool IsActive() const { return !m_Killed; }
+    bool IsPlaying() const { return !m_Killed && m_Playing && !m_Completed; }
+    bool IsComplete() const { return m_Completed; }
+    bool IsInSequence() const { return m_Parent != nullptr; }
+    // One loop's duration, or every loop's (infinity for endless loops); without the delay.
+    float GetDuration(bool includeLoops = true) const;
+    // Time played after the delay, across loops.
+    float GetElapsed() const { return m_Time; }
+    int GetCompletedLoops() const { return m_CompletedLoops; }
+    float GetDelay() const { return m_Delay; }
+    Ease GetEase() const { return m_Ease; }
+    int GetLoops() const { return m_Loops; }
+    Object* GetTarget() const { return m_Target.Get(); }
+
+protected:
+    Tween(float duration, Ease ease);
+
+    // Puts the values at an eased position of one loop (0..duration, beyond for Back and
+    // Elastic). `from` is where the previous call left off; `jump` says that nothing on
+    // the way must fire (sequences use both).
+    virtual void Render(float from, float to, bool jump) = 0;
+    // Called once, when the tween first leaves its delay: capture start values here.
+    virtual void Startup() {}
+    // Whether the values can still be set (the target exists).
+    bool TargetAlive() const;
+
+    // True until a render that was not a jump: callbacks placed exactly at `from` fire.
+    bool IsFresh() const { return m_Fresh; }
+    void SetDuration(float duration) { m_Duration = duration; }
+    bool HasStarted() const { return m_Started; }
+    // Refuses a change once the tween has started; returns whether it was refused.
+    bool RefuseAfterStart(const char* what) const;
+
+    // Sequence use: this tween's span in its parent, delay included.
+    float GetSpan() const;
+    // Sequence use: puts a nested tween at a local time (delay included) of its span.
+    void GotoInParent(float localTime, bool jump);
+    float GetTimeInParent() const { return m_TimeInParent; }
+    // Sequence use: whether a callback just changed where this tween is (restart, kill...),
+    // so that a running render must stop.
+    unsigned GetSerial() const { return m_Serial; }
+
+private:
+    friend class Sequence;
+    friend class TweenRunner;
+
+    // Runner use: advance by this frame's time.
+    void Advance(float scaledDelta, float unscaledDelta);
+    void BeginIfNeeded();
+    void GotoTime(float time, bool jump);
+    float LoopPosition(float time, int& loop) const;
+    float Eased(float position) const;
+    bool RefuseNested(const char* what) const;
+    // A callback and how often it was set, so that one running can tell it was replaced.
+    struct Slot {
+        Callback callback;
+        unsigned set = 0;
+    };
+    // Kept apart from the timing fields, made when the first callback is set: most
+    // tweens of a frame have none, and the fields they do read stay close together.
+    struct Callbacks {
+        Slot onStart, onUpdate, onStepComplete, onComplete, onKill;
+    };
+    bool Invoke(Slot Callbacks::*which);
+    void Assign(Slot Callbacks::*which, Callback callback);
+    void Finish();
+
+    float m_Duration;
+    float m_Delay = 0;
+    float m_DelayElapsed = 0;
+    float m_Time = 0;       // after the delay, across loops
+    float m_Position = 0;   // eased position within the current loop, as last rendered
+    int m_Loops = 1;
+    int m_CompletedLoops = 0;
+    LoopType m_LoopType = LoopType::Restart;
+    Ease m_Ease;
+    Ref<Object> m_Target;
+    bool m_HasTarget = false;
+    bool m_AutoKill = true;
+    bool m_IgnoreTimeScale = false;
+    bool m_Playing = true;
+    bool m_Started = false;
+    bool m_Completed = false;
+    bool m_Killed = false;
+    bool m_Fresh = true;
+    bool m_UpdateDue = false;  // an advance has yet to report its values (OnUpdate)
+    float m_TimeInParent = -1;
+    unsigned m_Serial = 0;
+    Sequence* m_Parent = nullptr;  // NOTE: the parent owns this tween; the pointer lives as long as it
+    std::unique_ptr<Callbacks> m_Callbacks;
+};
+
+}  // namespace engine

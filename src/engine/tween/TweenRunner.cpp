@@ -1,0 +1,112 @@
+#include "engine/tween/TweenRunner.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Runtime.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+namespace {
+TweenRunner* g_Runner = nullptr;
+}  // namespace
+
+TweenRunner::TweenRunner(Runtime& runtime) : m_Runtime(runtime) {
+    assert(!g_Runner && "only one TweenRunner may exist at a time");
+    g_Runner = this;
+    m_Tweens.reserve(64);
+    m_Added.reserve(16);
+    m_Runtime.SetFrameStep(FrameStage::Tweens, this);
+}
+
+TweenRunner::~TweenRunner() {
+    if (Runtime::Exists() && &Runtime::Current() == &m_Runtime) m_Runtime.SetFrameStep(FrameStage::Tweens, nullptr);
+    m_Tweens.clear();
+    m_Added.clear();
+    g_Runner = nullptr;
+}
+
+TweenRunner* TweenRunner::Find() { return g_Runner; }
+
+TweenRunner& TweenRunner::Get() {
+    assert(g_Runner && "no TweenRunner exists (the engine adds one)");
+    return *g_Runner;
+}
+
+void TweenRunner::RunFrameStep() {
+    const TimeState& time = m_Runtime.GetTime();
+    Advance(time.deltaTime, time.unscaledDeltaTime);
+}
+
+void TweenRunner::Advance(float scaledDelta, float unscaledDelta) {
+    m_Walking = true;
+    // By index: callbacks may move tweens into sequences (their slot becomes empty).
+    const std::size_t count = m_Tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Tween* tween = m_Tweens[i].get()) tween->Advance(scaledDelta, unscaledDelta);
+    }
+    m_Walking = false;
+    Sweep();
+}
+
+void TweenRunner::Sweep() {
+    std::erase_if(m_Tweens, [](const std::unique_ptr<Tween>& t) { return !t || t->m_Killed; });
+    MergeAdded();
+}
+
+void TweenRunner::MergeAdded() {
+    for (auto& added : m_Added) {
+        if (added) m_Tweens.push_back(std::move(added));
+    }
+    m_Added.clear();
+}
+
+template <class Fn>
+int TweenRunner::ForEachLive(Fn&& fn) {
+    int count = 0;
+    // Kill callbacks may make tweens; those land in m_Added while walking.
+    const bool wasWalking = m_Walking;
+    m_Walking = true;
+    for (auto* list : {&m_Tweens, &m_Added}) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            Tween* tween = (*list)[i].get();
+            if (tween && !tween->m_Killed && fn(*tween)) ++count;
+        }
+    }
+    m_Walking = wasWalking;
+    if (!m_Walking) MergeAdded();
+    return count;
+}
+
+int TweenRunner::KillTweensOf(const Object* target, bool complete) {
+    if (!target) return 0;
+    return ForEachLive([&](Tween& tween) {
+        if (!tween.m_HasTarget || tween.m_Target.GetHandle() != target->GetHandle()) return false;
+        tween.Kill(complete);
+        return true;
+    });
+}
+
+int TweenRunner::KillAll(bool complete) {
+    return ForEachLive([&](Tween& tween) {
+        tween.Kill(complete);
+        return true;
+    });
+}
+
+std::size_t TweenRunner::GetCount() const {
+    auto live = [](const std::unique_ptr<Tween>& t) { return t != nullptr; };
+    return static_cast<std::size_t>(std::count_if(m_Tweens.begin(), m_Tweens.end(), live) +
+                                    std::count_if(m_Added.begin(), m_Added.end(), live));
+}
+
+std::unique_ptr<Tween> TweenRunner::Release(Tween& tween) {
+    for (auto* list : {&m_Tweens, &m_Added}) {
+        for (auto& slot : *list) {
+            if (slot.get() == &tween) return std::move(slot);  // the empty slot is swept later
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine
