@@ -9,6 +9,7 @@
 #include "engine/serial/TypeRegistry.h"
 #include "framework/Launch.h"
 #include "framework/NBDirector.h"
+#include "ui/NBAnimatorCtrl.h"
 #include "ui/NBButtonScale.h"
 #include "ui/NBButtonToggle.h"
 #include "ui/NBDialogManager.h"
@@ -66,6 +67,7 @@ void RegisterUITypes() {
         .Field("m_interactable", &NBButtonToggle::m_interactable)
         .Field("m_disableSp", &NBButtonToggle::m_disableSp)
         .Field("m_isDisable", &NBButtonToggle::m_isDisable);
+    registry.Component<NBAnimatorCtrl>("NBAnimatorCtrl").Field("m_IsAutoPlay", &NBAnimatorCtrl::m_IsAutoPlay);
     registry.Component<NBImageGray>("NBImageGray").Field("m_IsGray", &NBImageGray::m_IsGray);
     registry.Component<NBUIFlippable>("NBUIFlippable")
         .Field("m_Horizontal", &NBUIFlippable::m_Horizontal)
