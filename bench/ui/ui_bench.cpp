@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "EscapeSystem.h"
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderFeatures.h"
 #include "engine/serial/TypeRegistry.h"
-#include "framework/FrameworkInstall.h"
 #include "framework/NBEventManager.h"
 #include "framework/NBUIEvent.h"
 #include "support/AllocationCounter.h"
@@ -21,7 +21,6 @@
 #include "ui/NBUICtrlTemplate.h"
 #include "ui/NBUIMananger.h"
 #include "ui/NBUIMaterial.h"
-#include "ui/UIInstall.h"
 
 namespace {
 
@@ -43,8 +42,7 @@ struct World {
         options.contentRoot = ESCAPE_SOURCE_DIR "/tests/fixtures/ui-basic";
         options.persistentDataPath = std::filesystem::temp_directory_path() / "escape-ui-bench";
         engine = engine::Engine::Create(options, backend);
-        Nimbo::InstallFramework(*engine);
-        Nimbo::InstallUI(*engine);
+        escape_system::InstallEscapeSystem(*engine);
         engine->GetRuntime().Boot("Widgets");  // no animators: their clip events are not what is measured
         auto ctrl = std::make_unique<Nimbo::NBUICtrlTemplate<PanelView>>(Nimbo::NBUIVo::Create(120, "ButtonsPanel", 0, false));
         panel = ctrl.get();

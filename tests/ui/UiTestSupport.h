@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/serial/TypeRegistry.h"
-#include "framework/FrameworkInstall.h"
+#include "EscapeSystem.h"
 #include "framework/NBEventManager.h"
 #include "framework/NBUIVo.h"
 #include "support/Harness.h"
@@ -38,10 +38,10 @@ public:
     void hided() override { calls.push_back("hided"); }
 };
 
+// The whole system, with the types of the fixture.
 inline void InstallUIForTests(engine::Engine& engine) {
     RegisterTestTypes();
-    Nimbo::InstallFramework(engine);
-    Nimbo::InstallUI(engine);
+    escape_system::InstallEscapeSystem(engine);
 }
 
 inline testing_support::HarnessOptions UiOptions(std::string scene = "Main") {

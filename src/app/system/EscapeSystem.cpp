@@ -1,12 +1,14 @@
 #include "EscapeSystem.h"
 
 #include "framework/FrameworkInstall.h"
+#include "input/InputInstall.h"
 #include "ui/UIInstall.h"
 
 namespace escape_system {
 
 void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallFramework(engine);
+    Nimbo::InstallInput(engine);
     Nimbo::InstallUI(engine);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/sound/AudioSource.h"
 #include "engine/sound/HeadlessAudioMixer.h"
 #include "engine/sound/SoundModule.h"
+#include "EscapeSystem.h"
 #include "support/Harness.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class SandboxMotionTest : public ::testing::Test {
 protected:
     bool registered = (escape_player::RegisterSandboxTypes(), true);
-    testing_support::Harness harness{{.content = testing_support::DemoContent(), .scene = "Sandbox"}};
+    testing_support::Harness harness{{.content = testing_support::DemoContent(), .scene = "Sandbox", .install = escape_system::InstallEscapeSystem}};
 
     engine::Fsm& DoorFsm() { return engine::FsmComponent::Find(*harness.Find("Door"), "DoorFsm")->GetFsm(); }
     engine::Transform& Leaf() { return harness.Find("Door/Leaf")->GetTransform(); }

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "EscapeSystem.h"
 #include "support/Harness.h"
 
 namespace {
@@ -18,7 +19,7 @@ class SandboxTest : public ::testing::Test {
 protected:
     // Registered before the harness loads the scene.
     bool registered = (escape_player::RegisterSandboxTypes(), true);
-    testing_support::Harness harness{{.content = testing_support::DemoContent(), .scene = "Sandbox"}};
+    testing_support::Harness harness{{.content = testing_support::DemoContent(), .scene = "Sandbox", .install = escape_system::InstallEscapeSystem}};
 };
 
 TEST_F(SandboxTest, LoadsWithoutDiagnosticsAndDrawsEveryLayer) {

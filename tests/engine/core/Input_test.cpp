@@ -82,6 +82,18 @@ TEST_F(InputTest, KeysAndMouseButtonsHaveFrameEdges) {
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1.0f);
 }
 
+TEST_F(InputTest, ATouchDeviceCanHaveAMouseAttached) {
+    engine.Step();
+    EXPECT_TRUE(Input::IsTouchSupported());
+    EXPECT_FALSE(Input::IsMousePresent());
+    backend.SetMousePresent(true);
+    backend.MouseButton(0, true);
+    engine.Step();
+    EXPECT_TRUE(Input::IsTouchSupported());
+    EXPECT_TRUE(Input::IsMousePresent());
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+}
+
 TEST_F(InputTest, OpenUrlTakesOnlyWebAndMailAddresses) {
     EXPECT_TRUE(engine::Application::OpenURL("https://example.org/privacy"));
     engine.Logs().Expect("OpenURL: refused");

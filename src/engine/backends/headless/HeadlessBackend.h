@@ -24,6 +24,8 @@ public:
     void SetSafeArea(Rect area) { m_Screen.safeArea = area; }
     // A touch device (touch, no mouse) or a desktop (mouse, no touch).
     void SetTouchDevice(bool touch);
+    // A mouse attached or not, whether or not the device has touch.
+    void SetMousePresent(bool present) { m_Input.SetMousePresent(present); }
 
     void TouchDown(int fingerId, Vector2 position) { m_Input.PointerDown(fingerId, position); }
     void TouchMove(int fingerId, Vector2 position) { m_Input.PointerMove(fingerId, position); }
