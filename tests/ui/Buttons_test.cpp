@@ -215,3 +215,20 @@ TEST(NBUIFlippableTest, MirrorsTheGraphicsCornersAboutItsRectCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NBButtonScaleTest, AButtonWhoseImageIsGoneStillWorks) {
+    Harness h(UiOptions("Widgets"));
+    h.Step();
+    auto& button = Get<Nimbo::NBButtonScale>(h, "Canvas/Scale");
+    const engine::Ref<engine::Image> image(&Get<engine::Image>(h, "Canvas/Scale"));
+    engine::Object::Destroy(image.Get());
+    h.Step();
+    EXPECT_FALSE(image);
+    button.SetInteractable(false);
+    button.SetInteractable(true);
+    EXPECT_TRUE(button.interactable());
+}
+
+}  // namespace
