@@ -1,5 +1,6 @@
 #include "EscapeSystem.h"
 
+#include "actions/ActionsInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "input/InputInstall.h"
 #include "ui/UIInstall.h"
@@ -10,6 +11,7 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallFramework(engine);
     Nimbo::InstallInput(engine);
     Nimbo::InstallUI(engine);
+    Lumo::InstallActions(engine);
 }
 
 }  // namespace escape_system

@@ -1,0 +1,162 @@
+// Whole frames of the engine with the framework, pointer input and the action library
+// installed: 200 machines whose active states replay an animator state and measure a
+// distance every frame (LMAnimatorPlay and LMVector2Distance with everyFrame), and a
+// finger dragging over a QTriggerListener whose drag callback has a subscriber. Time and
+// heap allocations per frame; an idle frame of the same scene for comparison.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "actions/ActionsInstall.h"
+#include "actions/QTriggerListener.h"
+#include "engine/Engine.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/fsm/FsmComponent.h"
+#include "engine/serial/Json.h"
+#include "framework/FrameworkInstall.h"
+#include "input/InputInstall.h"
+#include "support/AllocationCounter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMachines = 200;
+constexpr engine::Vector2 kPiece{270, 180};  // world (0, -3)
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+std::string BenchScene(bool everyFrame) {
+    engine::Json objects = engine::Json::array();
+    objects.push_back({{"name", "Main Camera"},
+                       {"tag", "MainCamera"},
+                       {"transform", {{"localPosition", {0, 0, -10}}}},
+                       {"components", {{{"type", "Camera"}, {"orthographicSize", 4.8}}}}});
+    const engine::Json actions = {
+        {{"type", "LMAnimatorPlay"}, {"stateName", "Slide"}, {"normalizedTime", 0.25}, {"everyFrame", everyFrame}},
+        {{"type", "LMVector2Distance"},
+         {"oneVariable", {{"var", "a"}}},
+         {"towVariable", {{"var", "b"}}},
+         {"storeDistance", {{"var", "d"}}},
+         {"everyFrame", everyFrame}}};
+    const engine::Json fsm = {{"variables",
+                               {{{"name", "a"}, {"type", "vector3"}, {"value", {0, 0, 5}}},
+                                {{"name", "b"}, {"type", "vector3"}, {"value", {3, 4, -5}}},
+                                {{"name", "d"}, {"type", "float"}}}},
+                              {"states", {{{"name", "Busy"}, {"actions", actions}}}}};
+    for (int i = 0; i < kMachines; ++i) {
+        objects.push_back({{"name", "Thing" + std::to_string(i)},
+                           {"components",
+                            {{{"type", "Animator"}, {"controller", "Animations/Slider"}}, {{"type", "FsmComponent"}, {"fsm", fsm}}}}});
+    }
+    objects.push_back({{"name", "Piece"},
+                       {"transform", {{"localPosition", {0, -3, 0}}}},
+                       {"components", {{{"type", "BoxCollider2D"}, {"size", {1, 1}}}, {{"type", "QTriggerListener"}}}}});
+    return engine::Json{{"objects", objects}}.dump();
+}
+
+struct World {
+    fs::path root;
+    engine::HeadlessBackend backend;
+    std::unique_ptr<engine::Engine> engine;
+
+    explicit World(bool everyFrame) {
+        root = fs::temp_directory_path() / ("escape-actions-bench-" + std::to_string(std::random_device{}()));
+        Write(root / "ProjectSettings.json", R"({"identifier": "com.qiro.actions-bench", "scenes": ["Bench"]})");
+        Write(root / "NBEngineConfig.json",
+              R"({"type": "NBEngineConfig", "m_ReferenceResolution": [540, 960], "m_EngineEventSystem": true,
+                  "m_AssemblyName": "framework", "m_LaunchClassName": "Qiro.Launch"})");
+        Write(root / "LMConfig.json", R"({"type": "LMConfig"})");
+        for (const char* table : {"AnswerCfg", "BagItemCfg", "BagItemCombineCfg", "DialogCfg", "LevelCfg", "MTAnswerCfg", "TipCfg"}) {
+            Write(root / "Configs" / (std::string(table) + ".json"), "[]");
+        }
+        Write(root / "Animations" / "Slide.anim",
+              R"({"length": 1.0, "curves": [{"path": "", "property": "localPosition.x", "keys": [[0, 0], [1, 2]]}]})");
+        Write(root / "Animations" / "Slider.controller",
+              R"({"layers": [{"name": "Base Layer", "states": [{"name": "Slide", "clip": "Animations/Slide"}]}]})");
+        Write(root / "Scenes" / "Bench.json", BenchScene(everyFrame));
+        engine::EngineOptions options;
+        options.contentRoot = root;
+        options.persistentDataPath = root / "data";
+        engine = engine::Engine::Create(options, backend);
+        Nimbo::InstallFramework(*engine);
+        Nimbo::InstallInput(*engine);
+        Lumo::InstallActions(*engine);
+        engine->GetRuntime().Boot();
+        engine->GetRuntime().RunFrames(3);
+    }
+    ~World() {
+        engine.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    void Frame() { engine->GetRuntime().Frame(); }
+};
+
+// The replayed pose: a quarter of the way plus one frame's advance.
+bool StillReplaying() {
+    const engine::GameObject* thing = engine::GameObject::Find("Thing0");
+    return thing && std::abs(thing->GetTransform().GetLocalPosition().x - 0.5f) < 0.1f;
+}
+
+void RunFrames(benchmark::State& state, World& world) {
+    std::size_t allocations = 0, frames = 0;
+    for (auto _ : state) {
+        bench_support::AllocationScope scope;
+        world.Frame();
+        allocations += scope.Count();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+void BM_IdleMachines(benchmark::State& state) {
+    World world(false);
+    RunFrames(state, world);
+}
+
+void BM_EveryFrameActions(benchmark::State& state) {
+    World world(true);
+    RunFrames(state, world);
+    if (!StillReplaying()) state.SkipWithError("the animators were not replayed every frame");
+}
+
+void BM_DragOverTriggerListener(benchmark::State& state) {
+    World world(false);
+    auto* piece = engine::GameObject::Find("Piece")->GetComponent<Qiro::QTriggerListener>();
+    int drags = 0;
+    piece->onDrag.Connect([&drags](engine::PointerEventData&) { ++drags; });
+    world.backend.TouchDown(0, kPiece);
+    for (int i = 0; i < 30; ++i) {  // past the drag threshold, into the steady state
+        world.backend.TouchMove(0, kPiece + engine::Vector2(i % 2 ? -12.0f : 12.0f, 0));
+        world.Frame();
+    }
+    drags = 0;
+    std::size_t allocations = 0, frames = 0;
+    for (auto _ : state) {
+        world.backend.TouchMove(0, kPiece + engine::Vector2(frames % 2 ? -12.0f : 12.0f, 0));
+        bench_support::AllocationScope scope;
+        world.Frame();
+        allocations += scope.Count();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    if (drags < static_cast<int>(frames)) state.SkipWithError("the listener did not get a drag event every frame");
+}
+
+}  // namespace
+
+BENCHMARK(BM_IdleMachines);
+BENCHMARK(BM_EveryFrameActions);
+BENCHMARK(BM_DragOverTriggerListener);
+
+BENCHMARK_MAIN();

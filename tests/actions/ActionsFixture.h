@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "actions/ActionsInstall.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/fsm/FsmComponent.h"
+#include "engine/serial/TypeRegistry.h"
+#include "framework/FrameworkInstall.h"
+#include "input/InputInstall.h"
+#include "support/Harness.h"
+#include "support/TempFolder.h"
+
+namespace actions_test {
+
+// Counts the "Tick" messages its object receives (clip events of the fixture's Slide).
+class TickCounter : public engine::Component {
+public:
+    int ticks = 0;
+    bool ReceiveMessage(std::string_view message, const engine::MessageValue&) override {
+        if (message != "Tick") return false;
+        ++ticks;
+        return true;
+    }
+};
+
+inline void RegisterTestTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::TypeRegistry::Get().Component<TickCounter>("TickCounter");
+}
+
+// The framework, pointer input and the action library, on the fixture "actions-basic", started on `scene`.
+inline testing_support::HarnessOptions FixtureOptions(const std::string& scene) {
+    RegisterTestTypes();
+    testing_support::HarnessOptions options;
+    options.content = testing_support::FixtureContent("actions-basic");
+    options.scene = scene;
+    options.install = [](engine::Engine& engine) {
+        Nimbo::InstallFramework(engine);
+        Nimbo::InstallInput(engine);
+        Lumo::InstallActions(engine);
+    };
+    return options;
+}
+
+// A harness on one scene of the fixture, stepped once so that every machine has started.
+class SceneTest : public ::testing::Test {
+protected:
+    void Open(const std::string& scene) {
+        harness = std::make_unique<testing_support::Harness>(FixtureOptions(scene));
+        harness->Step();
+    }
+    // A root object by name, active or not.
+    engine::GameObject& Object(std::string_view name) const {
+        engine::GameObject* found = nullptr;
+        engine::SceneManager::ForEachLoadedScene([&](engine::Scene& scene) {
+            for (const auto& root : scene.GetRoots()) {
+                if (!found && root->GetName() == name) found = root.get();
+            }
+        });
+        if (!found) throw std::runtime_error("no object " + std::string(name));
+        return *found;
+    }
+    engine::Fsm& Machine(std::string_view object) const {
+        engine::FsmComponent* component = engine::FsmComponent::Find(Object(object));
+        if (!component) throw std::runtime_error("no machine on " + std::string(object));
+        return component->GetFsm();
+    }
+
+    std::unique_ptr<testing_support::Harness> harness;
+};
+
+}  // namespace actions_test
