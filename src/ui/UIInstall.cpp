@@ -22,6 +22,7 @@
 #include "ui/NBUIMaterial.h"
 #include "ui/NBUIPanels.h"
 #include "ui/NBUIPaths.h"
+#include "ui/QiroScaleSprite.h"
 
 namespace Nimbo {
 namespace {
@@ -69,6 +70,11 @@ void RegisterUITypes() {
         .Field("m_isDisable", &NBButtonToggle::m_isDisable);
     registry.Component<NBAnimatorCtrl>("NBAnimatorCtrl").Field("m_IsAutoPlay", &NBAnimatorCtrl::m_IsAutoPlay);
     registry.Component<NBImageGray>("NBImageGray").Field("m_IsGray", &NBImageGray::m_IsGray);
+    registry.Component<Qiro::QiroScaleSprite>("QiroScaleSprite")
+        .Field("offsetScale", &Qiro::QiroScaleSprite::offsetScale)
+        .Field("BtnAudio", &Qiro::QiroScaleSprite::BtnAudio)
+        .Field("m_isLongPress", &Qiro::QiroScaleSprite::m_isLongPress)
+        .Field("m_Interactable", &Qiro::QiroScaleSprite::m_Interactable);
     registry.Component<NBUIFlippable>("NBUIFlippable")
         .Field("m_Horizontal", &NBUIFlippable::m_Horizontal)
         .Field("m_Veritical", &NBUIFlippable::m_Veritical);

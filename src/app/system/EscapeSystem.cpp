@@ -1,6 +1,7 @@
 #include "EscapeSystem.h"
 
 #include "actions/ActionsInstall.h"
+#include "audio/AudioInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "input/InputInstall.h"
 #include "ui/UIInstall.h"
@@ -9,6 +10,7 @@ namespace escape_system {
 
 void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallFramework(engine);
+    Nimbo::InstallAudio(engine);
     Nimbo::InstallInput(engine);
     Nimbo::InstallUI(engine);
     Lumo::InstallActions(engine);

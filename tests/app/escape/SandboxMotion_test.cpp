@@ -44,11 +44,14 @@ TEST_F(SandboxMotionTest, TappingTheDoorOpensItWithAnimationAndSoundAndTappingAg
     harness.Step();
     EXPECT_EQ(DoorFsm().GetActiveStateName(), "Closed");
     auto& mixer = static_cast<engine::HeadlessAudioMixer&>(engine::SoundModule::Find()->GetMixer());
+    ASSERT_EQ(mixer.GetPlaying().size(), 1u);
+    EXPECT_EQ(mixer.GetPlaying()[0]->clip, "BG1") << "the launch's background music";
+    const std::size_t startedBefore = mixer.GetStartedCount();
     harness.TapObject("Door");
     EXPECT_EQ(DoorFsm().GetActiveStateName(), "Opening");
     EXPECT_TRUE(harness.Find("Door")->GetComponent<engine::AudioSource>()->IsPlaying());
-    ASSERT_EQ(mixer.GetPlaying().size(), 1u);
-    EXPECT_EQ(mixer.GetPlaying()[0]->clip, "DoorOpen");
+    ASSERT_EQ(mixer.GetPlaying().size(), 2u);
+    EXPECT_EQ(mixer.GetPlaying()[1]->clip, "DoorOpen");
     harness.StepSeconds(0.7f);
     EXPECT_EQ(DoorFsm().GetActiveStateName(), "Opened");
     EXPECT_NEAR(Leaf().GetLocalScale().x, 0.6f, 1e-4f) << "swung open";
@@ -57,7 +60,7 @@ TEST_F(SandboxMotionTest, TappingTheDoorOpensItWithAnimationAndSoundAndTappingAg
     harness.StepSeconds(0.7f);
     EXPECT_EQ(DoorFsm().GetActiveStateName(), "Closed");
     EXPECT_NEAR(Leaf().GetLocalScale().x, 4.375f, 1e-4f) << "shut again";
-    EXPECT_EQ(mixer.GetStartedCount(), 2u) << "a creak each way";
+    EXPECT_EQ(mixer.GetStartedCount() - startedBefore, 2u) << "a creak each way";
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "audio/NBAudioSource.h"
+
+#include "audio/NBAudioManager.h"
+#include "engine/serial/TypeRegistry.h"
+
+namespace Nimbo {
+
+void NBAudioSource::Play() {
+    if (NBAudioManager* audio = NBAudioManager::SP()) audio->PlaySound(m_AudioClip.Get(), m_Loop);
+}
+
+void NBAudioSource::Stop() {
+    if (!m_Loop) return;
+    if (NBAudioManager* audio = NBAudioManager::SP()) audio->StopSound(m_AudioClip.Get());
+}
+
+bool NBAudioSource::ReceiveMessage(std::string_view message, const engine::MessageValue&) {
+    if (message == "Play") {
+        Play();
+        return true;
+    }
+    if (message == "Stop") {
+        Stop();
+        return true;
+    }
+    return false;
+}
+
+void NBAudioSource::Register() {
+    engine::TypeRegistry::Get()
+        .Component<NBAudioSource>("NBAudioSource")
+        .Field("m_AudioClip", &NBAudioSource::m_AudioClip)
+        .Field("m_Loop", &NBAudioSource::m_Loop);
+}
+
+}  // namespace Nimbo
