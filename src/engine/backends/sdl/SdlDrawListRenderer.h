@@ -16,7 +16,8 @@ namespace engine {
 // (any rotation, scale, tint and alpha), plain quads, and text laid out in its rect with
 // word wrap, alignment and the two type faces. Pictures are loaded once per texture;
 // rendered text is cached by content and dropped when unused for a while.
-// It knows nothing about shaders: materials are not applied.
+// It knows nothing about shaders: of materials it applies only grey drawing, for a shader
+// declared to draw grey with one of its keywords (ShaderFeatures).
 class SdlDrawListRenderer {
 public:
     explicit SdlDrawListRenderer(SDL_Renderer* renderer);
@@ -46,16 +47,17 @@ private:
         bool newline = false;
     };
 
-    SDL_Texture* TextureFor(const Texture& texture);
-    void DrawQuad(const DrawItem& item, int screenHeight);
-    void DrawText(const DrawItem& item, int screenHeight);
-    void BuildPieces(const DrawItem& item);
+    SDL_Texture* TextureFor(const Texture& texture, bool grey);
+    void DrawQuad(const DrawItem& item, int screenHeight, bool grey);
+    void DrawText(const DrawItem& item, int screenHeight, bool grey);
+    void BuildPieces(const DrawItem& item, bool grey);
     CachedText* RenderPiece(const Piece& piece);
     void EvictUnusedText();
 
     SDL_Renderer* m_Renderer;
     SdlFonts m_Fonts;
     std::unordered_map<int, SDL_Texture*> m_Textures;  // by texture instance id; nullptr: failed
+    std::unordered_map<int, SDL_Texture*> m_GreyTextures;  // their grey copies, made on first use
     std::unordered_map<std::uint64_t, CachedText> m_Text;
     std::vector<Piece> m_Pieces;
     long long m_Frame = 0;
