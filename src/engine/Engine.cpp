@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/bridge/BridgeModule.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventSystemModule.h"
 #include "engine/events/EventTypes.h"
@@ -76,6 +77,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, IBackend& b
     engine->AddModule<FsmModule>().ReadGlobals(engine->m_Settings.document, "ProjectSettings.json");
     engine->AddModule<AnimModule>(*engine->m_Runtime);
     engine->AddModule<SoundModule>();
+    engine->AddModule<BridgeModule>(*engine->m_Runtime, &renderer);
     return engine;
 }
 

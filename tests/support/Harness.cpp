@@ -45,7 +45,9 @@ engine::Vector2 Harness::ScreenPointOf(std::string_view path) const {
         return {-1, -1};
     }
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&object->GetTransform())) {
-        if (const engine::Canvas* canvas = engine::Canvas::FindFor(*object)) {
+        if (engine::Canvas* canvas = engine::Canvas::FindFor(*object)) {
+            // Before the first frame the canvas has not been fitted to the screen yet.
+            if (engine::Canvas* root = canvas->GetRootCanvas()) root->UpdateLayout();
             const engine::Rect local = rect->GetRect();
             const engine::Vector3 world = rect->TransformPoint({local.center(), 0});
             return engine::RectTransform::WorldToScreenPoint(canvas->GetEventCamera(), world);

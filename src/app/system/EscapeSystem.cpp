@@ -4,6 +4,7 @@
 #include "audio/AudioInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "input/InputInstall.h"
+#include "ui/UIInstall.h"
 
 namespace escape_system {
 
@@ -11,6 +12,7 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallFramework(engine);
     Nimbo::InstallAudio(engine);
     Nimbo::InstallInput(engine);
+    Nimbo::InstallUI(engine);
     Lumo::InstallActions(engine);
 }
 

@@ -98,6 +98,7 @@ bool Runtime::Frame() {
     m_Screen = m_Backend.GetScreen();
     m_Time.Advance(delta);
     HandlePlatformEvents(events);
+    RunStep(FrameStage::Platform);
 
     // 2. Start for components that have not started, then the event system.
     m_Lifecycle.RunStarts();

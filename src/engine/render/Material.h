@@ -22,7 +22,10 @@ public:
 
     const std::string& GetShaderName() const { return m_ShaderName; }
 
-    void EnableKeyword(std::string_view keyword) { m_Keywords.emplace(keyword); }
+    // Allocates only when the keyword was not enabled yet.
+    void EnableKeyword(std::string_view keyword) {
+        if (!IsKeywordEnabled(keyword)) m_Keywords.emplace(keyword);
+    }
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const { return m_Keywords.find(keyword) != m_Keywords.end(); }
     const std::set<std::string, std::less<>>& GetKeywords() const { return m_Keywords; }

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/SdlGrey.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/ShaderFeatures.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -41,27 +44,30 @@ std::uint64_t Hash(std::uint64_t h, const void* data, std::size_t size) {
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : m_Renderer(renderer), m_Vignette(renderer) {}
 
 SdlDrawListRenderer::~SdlDrawListRenderer() {
-    for (auto& [id, texture] : m_Textures) {
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto* textures : {&m_Textures, &m_GreyTextures}) {
+        for (auto& [id, texture] : *textures) {
+            if (texture) SDL_DestroyTexture(texture);
+        }
     }
     for (auto& [key, text] : m_Text) {
         if (text.texture) SDL_DestroyTexture(text.texture);
     }
 }
 
-SDL_Texture* SdlDrawListRenderer::TextureFor(const Texture& texture) {
-    if (auto it = m_Textures.find(texture.GetInstanceID()); it != m_Textures.end()) return it->second;
+SDL_Texture* SdlDrawListRenderer::TextureFor(const Texture& texture, bool grey) {
+    auto& cache = grey ? m_GreyTextures : m_Textures;
+    if (auto it = cache.find(texture.GetInstanceID()); it != cache.end()) return it->second;
     SDL_Texture* made = nullptr;
     if (SDL_Surface* surface = IMG_Load(texture.GetFile().c_str())) {
-        made = SDL_CreateTextureFromSurface(m_Renderer, surface);
+        made = grey ? MakeGreyTexture(m_Renderer, surface) : SDL_CreateTextureFromSurface(m_Renderer, surface);
         SDL_FreeSurface(surface);
         if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     }
     if (!made) {
-        Log::Error(Str("picture '", texture.GetResourcePath(), "' (", texture.GetFile().string(), ") cannot be drawn: ",
-                       IMG_GetError()));
+        Log::Error(Str("picture '", texture.GetResourcePath(), "' (", texture.GetFile().string(), ") cannot be drawn",
+                       grey ? " in grey: " : ": ", IMG_GetError()));
     }
-    m_Textures.emplace(texture.GetInstanceID(), made);
+    cache.emplace(texture.GetInstanceID(), made);
     return made;
 }
 
@@ -97,8 +103,9 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             SDL_RenderSetClipRect(m_Renderer, nullptr);
             clipping = false;
         }
-        if (item.kind == DrawKind::Text) DrawText(item, height);
-        else DrawQuad(item, height);
+        const bool grey = item.material && ShaderFeatures::DrawsGrey(*item.material);
+        if (item.kind == DrawKind::Text) DrawText(item, height, grey);
+        else DrawQuad(item, height, grey);
     }
     if (clipping) SDL_RenderSetClipRect(m_Renderer, nullptr);
     clipping = false;
@@ -110,12 +117,13 @@ void SdlDrawListRenderer::ApplyEffect(const DrawEffect& effect, int width, int h
     if (effect.material && SdlVignettePass::Handles(*effect.material)) m_Vignette.Apply(*effect.material, width, height);
 }
 
-void SdlDrawListRenderer::DrawQuad(const DrawItem& item, int screenHeight) {
-    SDL_Texture* texture = item.texture ? TextureFor(*item.texture) : nullptr;
+void SdlDrawListRenderer::DrawQuad(const DrawItem& item, int screenHeight, bool grey) {
+    SDL_Texture* texture = item.texture ? TextureFor(*item.texture, grey) : nullptr;
     if (item.texture && !texture) return;
     const float texWidth = item.texture ? static_cast<float>(item.texture->GetWidth()) : 1;
     const float texHeight = item.texture ? static_cast<float>(item.texture->GetHeight()) : 1;
-    const SDL_Color color{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+    const Color tint = grey ? GreyColor(item.color) : item.color;
+    const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
     // UV corners in the item's corner order; textures have their origin at the top left.
     const float u0 = item.uv.xMin() / texWidth, u1 = item.uv.xMax() / texWidth;
     const float v0 = 1 - item.uv.yMin() / texHeight, v1 = 1 - item.uv.yMax() / texHeight;
@@ -131,13 +139,14 @@ void SdlDrawListRenderer::DrawQuad(const DrawItem& item, int screenHeight) {
     SDL_RenderGeometry(m_Renderer, texture, vertices, 4, kIndices, 6);
 }
 
-void SdlDrawListRenderer::BuildPieces(const DrawItem& item) {
+void SdlDrawListRenderer::BuildPieces(const DrawItem& item, bool grey) {
     m_Pieces.clear();
     int remaining = item.visibleCharacters < 0 ? INT32_MAX : item.visibleCharacters;
     for (const TextRun& run : *item.runs) {
         const float points = run.size > 0 ? run.size * item.fontScale : item.fontSize;
         const int pixelSize = std::max(1, static_cast<int>(std::lround(points)));
-        const Color color = run.hasColor ? run.color.WithAlpha(run.color.a * item.color.a) : item.color;
+        const Color runColor = run.hasColor ? run.color.WithAlpha(run.color.a * item.color.a) : item.color;
+        const Color color = grey ? GreyColor(runColor) : runColor;
         std::size_t i = 0;
         while (i < run.text.size() && remaining > 0) {
             const std::size_t start = i;
@@ -202,9 +211,9 @@ SdlDrawListRenderer::CachedText* SdlDrawListRenderer::RenderPiece(const Piece& p
     return &it->second;
 }
 
-void SdlDrawListRenderer::DrawText(const DrawItem& item, int screenHeight) {
+void SdlDrawListRenderer::DrawText(const DrawItem& item, int screenHeight, bool grey) {
     if (!item.runs || item.runs->empty()) return;
-    BuildPieces(item);
+    BuildPieces(item, grey);
     // The rect on the screen (SDL coordinates, y down).
     float minX = item.corners[0].x, maxX = minX, minY = item.corners[0].y, maxY = minY;
     for (const Vector2& c : item.corners) {

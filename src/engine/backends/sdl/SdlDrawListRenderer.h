@@ -17,9 +17,10 @@ namespace engine {
 // (any rotation, scale, tint and alpha), plain quads, and text laid out in its rect with
 // word wrap, alignment and the two type faces. Pictures are loaded once per texture;
 // rendered text is cached by content and dropped when unused for a while.
-// It knows nothing about shaders: materials are not applied. Of the cameras' image effects
-// it draws the vignette (SdlVignettePass) after that camera's items; others leave the
-// frame as it is.
+// It knows nothing about shaders: of materials it applies only grey drawing, for a shader
+// declared to draw grey with one of its keywords (ShaderFeatures). Of the cameras' image
+// effects it draws the vignette (SdlVignettePass) after that camera's items; others leave
+// the frame as it is.
 class SdlDrawListRenderer {
 public:
     explicit SdlDrawListRenderer(SDL_Renderer* renderer);
@@ -49,11 +50,11 @@ private:
         bool newline = false;
     };
 
-    SDL_Texture* TextureFor(const Texture& texture);
-    void DrawQuad(const DrawItem& item, int screenHeight);
+    SDL_Texture* TextureFor(const Texture& texture, bool grey);
+    void DrawQuad(const DrawItem& item, int screenHeight, bool grey);
     void ApplyEffect(const DrawEffect& effect, int width, int height);
-    void DrawText(const DrawItem& item, int screenHeight);
-    void BuildPieces(const DrawItem& item);
+    void DrawText(const DrawItem& item, int screenHeight, bool grey);
+    void BuildPieces(const DrawItem& item, bool grey);
     CachedText* RenderPiece(const Piece& piece);
     void EvictUnusedText();
 
@@ -61,6 +62,7 @@ private:
     SdlFonts m_Fonts;
     SdlVignettePass m_Vignette;
     std::unordered_map<int, SDL_Texture*> m_Textures;  // by texture instance id; nullptr: failed
+    std::unordered_map<int, SDL_Texture*> m_GreyTextures;  // their grey copies, made on first use
     std::unordered_map<std::uint64_t, CachedText> m_Text;
     std::vector<Piece> m_Pieces;
     long long m_Frame = 0;
