@@ -185,9 +185,13 @@ bool Animator::SendEvents(const AnimationClip& clip, double from, double to, boo
             const double t = event.time;
             if (t > b) break;
             if (t < a || (t == a && !inclusive)) continue;
-            const std::string function = event.functionName;
-            const MessageValue parameter = event.parameter;
-            self.SendMessage(function, parameter);
+            if (m_SendDepth == m_EventCopies.size()) m_EventCopies.emplace_back();
+            EventCopy& copy = m_EventCopies[m_SendDepth];
+            copy.function.assign(event.functionName);
+            copy.parameter = event.parameter;
+            ++m_SendDepth;
+            self.SendMessage(copy.function, copy.parameter);
+            --m_SendDepth;
             if (m_Serial != serial || !IsActiveAndEnabled()) return false;
         }
         return true;

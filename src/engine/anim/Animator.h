@@ -1,5 +1,7 @@
 #pragma once
+#include <deque>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,8 +86,18 @@ private:
     // Sends the events between two times of the state; false when a receiver changed what plays.
     bool SendEvents(const AnimationClip& clip, double from, double to, bool loop, bool includeFrom);
 
+    // The event being sent, copied out of the clip because a receiver may clear the clip's
+    // events; one copy per nesting level (a deque keeps outer copies in place), reused so
+    // that sending allocates nothing once warm.
+    struct EventCopy {
+        std::string function;
+        MessageValue parameter;
+    };
+
     Ref<AnimatorController> m_Controller;
     mutable std::vector<Layer> m_Layers;
+    std::deque<EventCopy> m_EventCopies;
+    std::size_t m_SendDepth = 0;
     mutable const AnimatorController* m_LayersOf = nullptr;
     unsigned m_Serial = 0;
     float m_Speed = 1;
