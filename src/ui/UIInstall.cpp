@@ -23,6 +23,7 @@
 #include "ui/NBUIPanels.h"
 #include "ui/NBUIPaths.h"
 #include "ui/QiroScaleSprite.h"
+#include "ui/ScreenWidgetTypes.h"
 
 namespace Nimbo {
 namespace {
@@ -54,6 +55,7 @@ void RegisterUITypes() {
     if (registered) return;
     registered = true;
     engine::ShaderFeatures::DeclareGreyKeyword(NBUIMaterial::kShader, NBUIMaterial::kGrayKeyword);
+    RegisterScreenWidgetTypes();
 
     engine::TypeRegistry& registry = engine::TypeRegistry::Get();
     registry.Component<NBUIBaseView>("NBUIBaseView");

@@ -30,17 +30,27 @@ public:
     bool IsKeywordEnabled(std::string_view keyword) const { return m_Keywords.find(keyword) != m_Keywords.end(); }
     const std::set<std::string, std::less<>>& GetKeywords() const { return m_Keywords; }
 
-    void SetFloat(std::string_view name, float value) { m_Floats.insert_or_assign(std::string(name), value); }
+    // Setting a property that exists allocates nothing (effects set theirs every frame).
+    void SetFloat(std::string_view name, float value) { Assign(m_Floats, name, value); }
     // 0 when the property was never set.
     float GetFloat(std::string_view name) const;
-    void SetVector(std::string_view name, Vector4 value) { m_Vectors.insert_or_assign(std::string(name), value); }
+    void SetVector(std::string_view name, Vector4 value) { Assign(m_Vectors, name, value); }
     Vector4 GetVector(std::string_view name) const;
-    void SetColor(std::string_view name, Color value) { m_Colors.insert_or_assign(std::string(name), value); }
+    void SetColor(std::string_view name, Color value) { Assign(m_Colors, name, value); }
     // White when the property was never set.
     Color GetColor(std::string_view name) const;
     bool HasProperty(std::string_view name) const;
 
 private:
+    template <class Map, class Value>
+    static void Assign(Map& map, std::string_view name, const Value& value) {
+        if (auto it = map.find(name); it != map.end()) {
+            it->second = value;
+        } else {
+            map.emplace(std::string(name), value);
+        }
+    }
+
     std::string m_ShaderName;
     std::set<std::string, std::less<>> m_Keywords;
     std::map<std::string, float, std::less<>> m_Floats;

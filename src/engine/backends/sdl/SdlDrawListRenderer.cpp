@@ -41,7 +41,7 @@ std::uint64_t Hash(std::uint64_t h, const void* data, std::size_t size) {
 
 }  // namespace
 
-SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : m_Renderer(renderer), m_Vignette(renderer) {}
 
 SdlDrawListRenderer::~SdlDrawListRenderer() {
     for (auto* textures : {&m_Textures, &m_GreyTextures}) {
@@ -79,7 +79,20 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     const int height = list.GetScreenHeight();
     bool clipping = false;
+    // A camera's effects run once its items are drawn, before the next camera's.
+    const std::vector<DrawEffect>& effects = list.GetEffects();
+    std::size_t nextEffect = 0;
+    const auto applyEffectsBefore = [&](int cameraRank) {
+        while (nextEffect < effects.size() && effects[nextEffect].cameraRank < cameraRank) {
+            if (clipping) {
+                SDL_RenderSetClipRect(m_Renderer, nullptr);
+                clipping = false;
+            }
+            ApplyEffect(effects[nextEffect++], list.GetScreenWidth(), height);
+        }
+    };
     for (const DrawItem& item : list.GetItems()) {
+        applyEffectsBefore(item.cameraRank);
         if (item.clipped) {
             const SDL_Rect clip{static_cast<int>(std::floor(item.clip.xMin())),
                                 height - static_cast<int>(std::ceil(item.clip.yMax())),
@@ -95,7 +108,13 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
         else DrawQuad(item, height, grey);
     }
     if (clipping) SDL_RenderSetClipRect(m_Renderer, nullptr);
+    clipping = false;
+    applyEffectsBefore(DrawList::kOverlayRank);
     EvictUnusedText();
+}
+
+void SdlDrawListRenderer::ApplyEffect(const DrawEffect& effect, int width, int height) {
+    if (effect.material && SdlVignettePass::Handles(*effect.material)) m_Vignette.Apply(*effect.material, width, height);
 }
 
 void SdlDrawListRenderer::DrawQuad(const DrawItem& item, int screenHeight, bool grey) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/SdlFonts.h"
+#include "engine/backends/sdl/SdlVignettePass.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -17,7 +18,9 @@ namespace engine {
 // word wrap, alignment and the two type faces. Pictures are loaded once per texture;
 // rendered text is cached by content and dropped when unused for a while.
 // It knows nothing about shaders: of materials it applies only grey drawing, for a shader
-// declared to draw grey with one of its keywords (ShaderFeatures).
+// declared to draw grey with one of its keywords (ShaderFeatures). Of the cameras' image
+// effects it draws the vignette (SdlVignettePass) after that camera's items; others leave
+// the frame as it is.
 class SdlDrawListRenderer {
 public:
     explicit SdlDrawListRenderer(SDL_Renderer* renderer);
@@ -49,6 +52,7 @@ private:
 
     SDL_Texture* TextureFor(const Texture& texture, bool grey);
     void DrawQuad(const DrawItem& item, int screenHeight, bool grey);
+    void ApplyEffect(const DrawEffect& effect, int width, int height);
     void DrawText(const DrawItem& item, int screenHeight, bool grey);
     void BuildPieces(const DrawItem& item, bool grey);
     CachedText* RenderPiece(const Piece& piece);
@@ -56,6 +60,7 @@ private:
 
     SDL_Renderer* m_Renderer;
     SdlFonts m_Fonts;
+    SdlVignettePass m_Vignette;
     std::unordered_map<int, SDL_Texture*> m_Textures;  // by texture instance id; nullptr: failed
     std::unordered_map<int, SDL_Texture*> m_GreyTextures;  // their grey copies, made on first use
     std::unordered_map<std::uint64_t, CachedText> m_Text;
