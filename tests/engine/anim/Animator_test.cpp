@@ -25,8 +25,8 @@ public:
     std::function<void(std::string_view)> onMessage;
     bool ReceiveMessage(std::string_view message, const MessageValue& value) override {
         std::string line(message);
-        if (const auto* s = std::get_if<std::string>(&value)) line += "(" + *s + ")";
-        if (const auto* i = std::get_if<int>(&value)) line += "(" + std::to_string(*i) + ")";
+        if (const auto* s = std::get_if<std::string>(&value)) line.append("(").append(*s).append(")");
+        if (const auto* i = std::get_if<int>(&value)) line.append("(").append(std::to_string(*i)).append(")");
         received.push_back(line);
         if (onMessage) onMessage(message);
         return true;
