@@ -6,10 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "actions/ActionsInstall.h"
@@ -22,18 +19,13 @@
 #include "framework/FrameworkInstall.h"
 #include "input/InputInstall.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchContent.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kMachines = 200;
 constexpr engine::Vector2 kPiece{270, 180};  // world (0, -3)
-
-void Write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
 
 std::string BenchScene(bool everyFrame) {
     engine::Json objects = engine::Json::array();
@@ -65,39 +57,25 @@ std::string BenchScene(bool everyFrame) {
 }
 
 struct World {
-    fs::path root;
+    bench_support::BenchContent content{"actions-bench", R"({"identifier": "com.qiro.actions-bench", "scenes": ["Bench"]})"};
     engine::HeadlessBackend backend;
     std::unique_ptr<engine::Engine> engine;
 
     explicit World(bool everyFrame) {
-        root = fs::temp_directory_path() / ("escape-actions-bench-" + std::to_string(std::random_device{}()));
-        Write(root / "ProjectSettings.json", R"({"identifier": "com.qiro.actions-bench", "scenes": ["Bench"]})");
-        Write(root / "NBEngineConfig.json",
-              R"({"type": "NBEngineConfig", "m_ReferenceResolution": [540, 960], "m_EngineEventSystem": true,
-                  "m_AssemblyName": "framework", "m_LaunchClassName": "Qiro.Launch"})");
-        Write(root / "LMConfig.json", R"({"type": "LMConfig"})");
-        for (const char* table : {"AnswerCfg", "BagItemCfg", "BagItemCombineCfg", "DialogCfg", "LevelCfg", "MTAnswerCfg", "TipCfg"}) {
-            Write(root / "Configs" / (std::string(table) + ".json"), "[]");
-        }
-        Write(root / "Animations" / "Slide.anim",
-              R"({"length": 1.0, "curves": [{"path": "", "property": "localPosition.x", "keys": [[0, 0], [1, 2]]}]})");
-        Write(root / "Animations" / "Slider.controller",
-              R"({"layers": [{"name": "Base Layer", "states": [{"name": "Slide", "clip": "Animations/Slide"}]}]})");
-        Write(root / "Scenes" / "Bench.json", BenchScene(everyFrame));
+        content.Write("Animations/Slide.anim",
+                      R"({"length": 1.0, "curves": [{"path": "", "property": "localPosition.x", "keys": [[0, 0], [1, 2]]}]})");
+        content.Write("Animations/Slider.controller",
+                      R"({"layers": [{"name": "Base Layer", "states": [{"name": "Slide", "clip": "Animations/Slide"}]}]})");
+        content.Write("Scenes/Bench.json", BenchScene(everyFrame));
         engine::EngineOptions options;
-        options.contentRoot = root;
-        options.persistentDataPath = root / "data";
+        options.contentRoot = content.Root();
+        options.persistentDataPath = content.Root() / "data";
         engine = engine::Engine::Create(options, backend);
         Nimbo::InstallFramework(*engine);
         Nimbo::InstallInput(*engine);
         Lumo::InstallActions(*engine);
         engine->GetRuntime().Boot();
         engine->GetRuntime().RunFrames(3);
-    }
-    ~World() {
-        engine.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     void Frame() { engine->GetRuntime().Frame(); }
 };

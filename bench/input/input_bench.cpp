@@ -8,10 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/Engine.h"
@@ -25,19 +22,14 @@
 #include "input/InputInstall.h"
 #include "input/UIDragEntry.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchContent.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kColliders = 200;
 constexpr engine::Vector2 kCentre{270, 480};  // world (0, 0)
 constexpr engine::Vector2 kSlot{170, 630};
-
-void Write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
 
 engine::Json Rect(engine::Json size, engine::Json position, engine::Json anchor = {0.5, 0.5}) {
     return {{"type", "RectTransform"}, {"anchorMin", anchor}, {"anchorMax", anchor}, {"sizeDelta", size}, {"anchoredPosition", position}};
@@ -84,35 +76,20 @@ std::string BenchScene(bool filters) {
 }
 
 struct World {
-    fs::path root;
+    bench_support::BenchContent content{"input-bench", R"({"identifier": "com.qiro.input-bench", "scenes": ["Bench"], "sortingLayers": ["Default", "NBUILayer"]})"};
     engine::HeadlessBackend backend;
     std::unique_ptr<engine::Engine> engine;
 
     explicit World(bool filters = true) {
-        root = fs::temp_directory_path() / ("escape-input-bench-" + std::to_string(std::random_device{}()));
-        Write(root / "ProjectSettings.json",
-              R"({"identifier": "com.qiro.input-bench", "scenes": ["Bench"], "sortingLayers": ["Default", "NBUILayer"]})");
-        Write(root / "NBEngineConfig.json",
-              R"({"type": "NBEngineConfig", "m_ReferenceResolution": [540, 960], "m_EngineEventSystem": true,
-                  "m_AssemblyName": "framework", "m_LaunchClassName": "Qiro.Launch"})");
-        Write(root / "LMConfig.json", R"({"type": "LMConfig"})");
-        for (const char* table : {"AnswerCfg", "BagItemCfg", "BagItemCombineCfg", "DialogCfg", "LevelCfg", "MTAnswerCfg", "TipCfg"}) {
-            Write(root / "Configs" / (std::string(table) + ".json"), "[]");
-        }
-        Write(root / "Scenes" / "Bench.json", BenchScene(filters));
+        content.Write("Scenes/Bench.json", BenchScene(filters));
         engine::EngineOptions options;
-        options.contentRoot = root;
-        options.persistentDataPath = root / "data";
+        options.contentRoot = content.Root();
+        options.persistentDataPath = content.Root() / "data";
         engine = engine::Engine::Create(options, backend);
         Nimbo::InstallFramework(*engine);
         Nimbo::InstallInput(*engine);
         engine->GetRuntime().Boot();
         engine->GetRuntime().RunFrames(3);
-    }
-    ~World() {
-        engine.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     void Frame() { engine->GetRuntime().Frame(); }
 
