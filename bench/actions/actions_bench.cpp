@@ -67,15 +67,11 @@ struct World {
         content.Write("Animations/Slider.controller",
                       R"({"layers": [{"name": "Base Layer", "states": [{"name": "Slide", "clip": "Animations/Slide"}]}]})");
         content.Write("Scenes/Bench.json", BenchScene(everyFrame));
-        engine::EngineOptions options;
-        options.contentRoot = content.Root();
-        options.persistentDataPath = content.Root() / "data";
-        engine = engine::Engine::Create(options, backend);
-        Nimbo::InstallFramework(*engine);
-        Nimbo::InstallInput(*engine);
-        Lumo::InstallActions(*engine);
-        engine->GetRuntime().Boot();
-        engine->GetRuntime().RunFrames(3);
+        engine = content.StartEngine(backend, [](engine::Engine& game) {
+            Nimbo::InstallFramework(game);
+            Nimbo::InstallInput(game);
+            Lumo::InstallActions(game);
+        });
     }
     void Frame() { engine->GetRuntime().Frame(); }
 };
@@ -87,14 +83,8 @@ bool StillReplaying() {
 }
 
 void RunFrames(benchmark::State& state, World& world) {
-    std::size_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        world.Frame();
-        allocations += scope.Count();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    bench_support::AllocationsPerIteration allocations(state);
+    for (auto _ : state) allocations.Measure([&] { world.Frame(); });
 }
 
 void BM_IdleMachines(benchmark::State& state) {

@@ -57,17 +57,10 @@ struct World {
 
 void BM_AnimatorsWithClipEvents(benchmark::State& state) {
     World world;
-    std::size_t allocations = 0;
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        world.runtime->Frame();
-        allocations += scope.Count();
-        ++frames;
-    }
+    bench_support::AllocationsPerIteration allocations(state);
+    for (auto _ : state) allocations.Measure([&] { world.runtime->Frame(); });
     state.counters["ns_per_animator"] = benchmark::Counter(static_cast<double>(kAnimators) * static_cast<double>(state.iterations()),
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
 }  // namespace

@@ -41,18 +41,11 @@ struct World {
 
 void BM_Frame(benchmark::State& state) {
     World world;
-    std::size_t allocations = 0;
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        world.runtime->Frame();
-        allocations += scope.Count();
-        ++frames;
-    }
+    bench_support::AllocationsPerIteration allocations(state);
+    for (auto _ : state) allocations.Measure([&] { world.runtime->Frame(); });
     state.counters["ns_per_component"] = benchmark::Counter(
         static_cast<double>(kObjects * kComponentsPerObject) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
 // The same three virtual calls per component that a frame makes (Update, LateUpdate, OnGUI).

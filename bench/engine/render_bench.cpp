@@ -110,15 +110,8 @@ struct ColliderWorld {
 
 void BM_EventSystemPassOver200Colliders(benchmark::State& state) {
     ColliderWorld world(200);
-    std::size_t allocations = 0;
-    std::size_t passes = 0;
-    for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        world.system->Tick();
-        allocations += scope.Count();
-        ++passes;
-    }
-    state.counters["allocs_per_pass"] = static_cast<double>(allocations) / static_cast<double>(passes);
+    bench_support::AllocationsPerIteration allocations(state, "allocs_per_pass");
+    for (auto _ : state) allocations.Measure([&] { world.system->Tick(); });
 }
 
 }  // namespace

@@ -27,17 +27,11 @@ void Run(benchmark::State& state, bool timers) {
         }
     }
     schedule.Update(0.016f);  // sorted once; steady state from here
-    std::size_t allocations = 0, updates = 0;
-    for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        schedule.Update(0.016f);
-        allocations += scope.Count();
-        ++updates;
-    }
+    bench_support::AllocationsPerIteration allocations(state, "allocs_per_update");
+    for (auto _ : state) allocations.Measure([&] { schedule.Update(0.016f); });
     benchmark::DoNotOptimize(loopers.front().total);
     state.counters["ns_per_registration"] = benchmark::Counter(static_cast<double>(kRegistrations) * static_cast<double>(state.iterations()),
                                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_update"] = static_cast<double>(allocations) / static_cast<double>(updates);
 }
 
 void BM_ScheduleEntries(benchmark::State& state) { Run(state, false); }

@@ -82,14 +82,10 @@ struct World {
 
     explicit World(bool filters = true) {
         content.Write("Scenes/Bench.json", BenchScene(filters));
-        engine::EngineOptions options;
-        options.contentRoot = content.Root();
-        options.persistentDataPath = content.Root() / "data";
-        engine = engine::Engine::Create(options, backend);
-        Nimbo::InstallFramework(*engine);
-        Nimbo::InstallInput(*engine);
-        engine->GetRuntime().Boot();
-        engine->GetRuntime().RunFrames(3);
+        engine = content.StartEngine(backend, [](engine::Engine& game) {
+            Nimbo::InstallFramework(game);
+            Nimbo::InstallInput(game);
+        });
     }
     void Frame() { engine->GetRuntime().Frame(); }
 
@@ -124,14 +120,8 @@ void RunFingerFrames(benchmark::State& state, World& world, engine::Vector2 at, 
 
 void BM_IdleFrame(benchmark::State& state) {
     World world;
-    std::size_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        world.Frame();
-        allocations += scope.Count();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    bench_support::AllocationsPerIteration allocations(state);
+    for (auto _ : state) allocations.Measure([&] { world.Frame(); });
 }
 
 void BM_FingerOverFilteredColliders(benchmark::State& state) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/Engine.h"
+
 namespace bench_support {
 namespace fs = std::filesystem;
 
@@ -29,6 +31,19 @@ void BenchContent::Write(const fs::path& relative, std::string_view text) const 
     const fs::path file = m_Root / relative;
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;
+}
+
+std::unique_ptr<engine::Engine> BenchContent::StartEngine(engine::IBackend& backend,
+                                                          const std::function<void(engine::Engine&)>& install) const {
+    engine::EngineOptions options;
+    options.contentRoot = m_Root;
+    options.persistentDataPath = m_Root / "data";
+    auto game = engine::Engine::Create(options, backend);
+    if (!game) return nullptr;
+    install(*game);
+    game->GetRuntime().Boot();
+    game->GetRuntime().RunFrames(3);
+    return game;
 }
 
 }  // namespace bench_support

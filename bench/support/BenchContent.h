@@ -1,6 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string_view>
+
+namespace engine {
+class Engine;
+class IBackend;
+}  // namespace engine
 
 namespace bench_support {
 
@@ -16,6 +23,10 @@ public:
 
     const std::filesystem::path& Root() const { return m_Root; }
     void Write(const std::filesystem::path& relative, std::string_view text) const;
+    // An engine on this content with its data folder inside, the subsystems installed,
+    // booted and run for a few frames so that what follows is the steady state.
+    std::unique_ptr<engine::Engine> StartEngine(engine::IBackend& backend,
+                                                const std::function<void(engine::Engine&)>& install) const;
 
 private:
     std::filesystem::path m_Root;

@@ -60,15 +60,8 @@ void RunFrames(benchmark::State& state, Prepare prepare) {
     World world;
     prepare(world);
     world.Settle();
-    std::size_t allocations = 0;
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        world.engine->GetRuntime().Frame();
-        allocations += scope.Count();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    bench_support::AllocationsPerIteration allocations(state);
+    for (auto _ : state) allocations.Measure([&] { world.engine->GetRuntime().Frame(); });
 }
 
 void BM_PanelWithAHeldLongPressButton(benchmark::State& state) {

@@ -15,14 +15,13 @@
 #include "ui/ScreenWidgetTypes.h"
 
 #if ESCAPE_WITH_SDL
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "support/LogCapture.h"
+#include "support/sdl/ScreenshotImage.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -165,9 +164,7 @@ TEST(NBBloomComponentTest, KeepsItsParametersAndPassesTheFrameThrough) {
 
 #if ESCAPE_WITH_SDL
 
-struct Pixel {
-    int r, g, b;
-};
+using testing_support::Pixel;
 
 // An offscreen screenshot of the content's scene after two frames, drawn by the SDL
 // backend on its memory surface.
@@ -196,24 +193,14 @@ public:
         const fs::path file = m_Folder.Path() / "shot.png";
         EXPECT_TRUE(backend->SaveScreenshot(file));
         game.reset();
-        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-            m_Image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-        EXPECT_NE(m_Image, nullptr) << IMG_GetError();
+        m_Image = std::make_unique<testing_support::ScreenshotImage>(file);
+        EXPECT_TRUE(m_Image->Loaded()) << m_Image->LoadError();
     }
-    ~Shot() {
-        if (m_Image) SDL_FreeSurface(m_Image);
-    }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
 
-    bool Valid() const { return m_Image && m_Image->w == 540 && m_Image->h == 960; }
+    bool Valid() const { return m_Image && m_Image->Loaded() && m_Image->Width() == 540 && m_Image->Height() == 960; }
     // x, y from the top left of the picture.
-    Pixel At(int x, int y) const {
-        const auto* p = static_cast<const Uint8*>(m_Image->pixels) + y * m_Image->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
+    Pixel At(int x, int y) const { return m_Image->At(x, y); }
+    const testing_support::ScreenshotImage& Image() const { return *m_Image; }
     bool SamePixels(const Shot& other) const {
         for (int y = 0; y < 960; ++y) {
             for (int x = 0; x < 540; ++x) {
@@ -226,14 +213,11 @@ public:
 
 private:
     testing_support::TempFolder m_Folder{"escape-ui2-shot-out"};
-    SDL_Surface* m_Image = nullptr;
+    std::unique_ptr<testing_support::ScreenshotImage> m_Image;
 };
 
 void ExpectPixel(const Shot& shot, int x, int y, Pixel expected, int tolerance, const char* what) {
-    const Pixel p = shot.At(x, y);
-    EXPECT_NEAR(p.r, expected.r, tolerance) << what << " at " << x << ", " << y;
-    EXPECT_NEAR(p.g, expected.g, tolerance) << what << " at " << x << ", " << y;
-    EXPECT_NEAR(p.b, expected.b, tolerance) << what << " at " << x << ", " << y;
+    testing_support::ExpectPixelNear(shot.Image(), x, y, expected, tolerance, what);
 }
 
 int Brightness(Pixel p) { return p.r + p.g + p.b; }

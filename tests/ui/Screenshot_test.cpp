@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #if ESCAPE_WITH_SDL
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <memory>
 
 #include "engine/backends/sdl/SdlBackend.h"
 #include "framework/NBUIEvent.h"
 #include "support/LogCapture.h"
+#include "support/sdl/ScreenshotImage.h"
 #include "ui/NBButtonScale.h"
 #include "ui/NBDialogManager.h"
 #include "UiTestSupport.h"
@@ -17,9 +15,7 @@ using namespace ui_testing;
 
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
+using testing_support::Pixel;
 
 // The fixture's button panel drawn offscreen by the SDL renderer, with "Play" made not
 // interactable and a native dialog open over it.
@@ -48,35 +44,22 @@ protected:
             game->GetRuntime().RunFrames(2);
             ASSERT_TRUE(backend->SaveScreenshot(folder.Path() / "panel.png"));
         }
-        SDL_Surface* loaded = IMG_Load((folder.Path() / "panel.png").c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        ASSERT_NE(image, nullptr);
-    }
-    void TearDown() override {
-        if (image) SDL_FreeSurface(image);
+        image = std::make_unique<testing_support::ScreenshotImage>(folder.Path() / "panel.png");
+        ASSERT_TRUE(image->Loaded()) << image->LoadError();
     }
 
-    // x, y from the top left of the picture.
-    Pixel At(int x, int y) const {
-        const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
+    Pixel At(int x, int y) const { return image->At(x, y); }
     void ExpectPixel(int x, int y, Pixel expected, const char* what) const {
-        const Pixel p = At(x, y);
-        EXPECT_NEAR(p.r, expected.r, 6) << what << " at " << x << ", " << y;
-        EXPECT_NEAR(p.g, expected.g, 6) << what << " at " << x << ", " << y;
-        EXPECT_NEAR(p.b, expected.b, 6) << what << " at " << x << ", " << y;
+        testing_support::ExpectPixelNear(*image, x, y, expected, 6, what);
     }
 
     testing_support::TempFolder folder{"escape-ui-shot"};
-    SDL_Surface* image = nullptr;
+    std::unique_ptr<testing_support::ScreenshotImage> image;
 };
 
 TEST_F(UIScreenshotTest, TheDisabledButtonIsGreyAndTheDialogIsDrawnOverThePanel) {
-    ASSERT_EQ(image->w, 540);
-    ASSERT_EQ(image->h, 960);
+    ASSERT_EQ(image->Width(), 540);
+    ASSERT_EQ(image->Height(), 960);
     // Both buttons lie under the dialog's veil, which keeps 45% of what is behind it.
     // Orange (230, 120, 40) in grey is 144 by luminance.
     ExpectPixel(150, 120, {65, 65, 65}, "the disabled button, grey");

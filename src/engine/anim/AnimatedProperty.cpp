@@ -15,29 +15,21 @@ std::map<std::string, AnimatedProperty, std::less<>>& Registry() {
 Object* FindTransform(GameObject& target) { return &target.GetTransform(); }
 Object* FindSelf(GameObject& target) { return &target; }
 
-template <int Axis>
-void SetLocalPosition(Object& object, float value) {
+// One axis of a transform vector read and written through its accessors.
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3), int Axis>
+void SetTransformAxis(Object& object, float value) {
     auto& t = static_cast<Transform&>(object);
-    Vector3 v = t.GetLocalPosition();
+    Vector3 v = (t.*Get)();
     v[Axis] = value;
-    t.SetLocalPosition(v);
+    (t.*Set)(v);
 }
 
 template <int Axis>
-void SetLocalScale(Object& object, float value) {
-    auto& t = static_cast<Transform&>(object);
-    Vector3 v = t.GetLocalScale();
-    v[Axis] = value;
-    t.SetLocalScale(v);
-}
-
+constexpr auto SetLocalPosition = SetTransformAxis<&Transform::GetLocalPosition, &Transform::SetLocalPosition, Axis>;
 template <int Axis>
-void SetLocalEuler(Object& object, float value) {
-    auto& t = static_cast<Transform&>(object);
-    Vector3 v = t.GetLocalEulerAngles();
-    v[Axis] = value;
-    t.SetLocalEulerAngles(v);
-}
+constexpr auto SetLocalScale = SetTransformAxis<&Transform::GetLocalScale, &Transform::SetLocalScale, Axis>;
+template <int Axis>
+constexpr auto SetLocalEuler = SetTransformAxis<&Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles, Axis>;
 
 void SetActive(Object& object, float value) {
     auto& go = static_cast<GameObject&>(object);

@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
 #if ESCAPE_WITH_SDL
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <memory>
 #include <sstream>
 
 #include "Player.h"
 #include "support/TempFolder.h"
+#include "support/sdl/ScreenshotImage.h"
 
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
+using testing_support::Pixel;
 
 class ScreenshotTest : public ::testing::Test {
 protected:
@@ -27,44 +24,26 @@ protected:
         options.data = folder.Path() / "data";
         std::ostringstream out;
         ASSERT_EQ(escape_player::RunPlayer(options, out), 0) << out.str();
-        SDL_Surface* loaded = IMG_Load(options.screenshot.c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        ASSERT_NE(image, nullptr);
-    }
-    void TearDown() override {
-        if (image) SDL_FreeSurface(image);
+        image = std::make_unique<testing_support::ScreenshotImage>(options.screenshot);
+        ASSERT_TRUE(image->Loaded()) << image->LoadError();
     }
 
-    // x, y from the top left of the picture.
-    Pixel At(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
-        const Uint8* p = row + x * 4;
-        return {p[0], p[1], p[2]};
-    }
+    Pixel At(int x, int y) const { return image->At(x, y); }
     void ExpectPixel(int x, int y, Pixel expected, const char* what) const {
-        const Pixel p = At(x, y);
-        EXPECT_NEAR(p.r, expected.r, 6) << what;
-        EXPECT_NEAR(p.g, expected.g, 6) << what;
-        EXPECT_NEAR(p.b, expected.b, 6) << what;
+        testing_support::ExpectPixelNear(*image, x, y, expected, 6, what);
     }
     template <class Predicate>
     int Count(int x0, int y0, int x1, int y1, Predicate predicate) const {
-        int count = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) count += predicate(At(x, y)) ? 1 : 0;
-        }
-        return count;
+        return image->Count(x0, y0, x1, y1, predicate);
     }
 
     testing_support::TempFolder folder{"escape-shot"};
-    SDL_Surface* image = nullptr;
+    std::unique_ptr<testing_support::ScreenshotImage> image;
 };
 
 TEST_F(ScreenshotTest, SpritesAndUIAreWhereTheSceneSaysTheyAre) {
-    ASSERT_EQ(image->w, 540);
-    ASSERT_EQ(image->h, 960);
+    ASSERT_EQ(image->Width(), 540);
+    ASSERT_EQ(image->Height(), 960);
     ExpectPixel(270, 60, {50, 100, 200}, "sky (Default layer)");
     ExpectPixel(10, 500, {60, 160, 70}, "ground (Background layer)");
     ExpectPixel(120, 120, {255, 217, 51}, "sun: a white disc tinted yellow");

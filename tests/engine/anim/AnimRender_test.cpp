@@ -10,27 +10,17 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "support/Harness.h"
+#include "support/PictureFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-// The bytes of a PNG that the engine reads for its size: signature and IHDR.
-std::string PngHeader(int width, int height) {
-    std::string bytes = "\x89PNG\r\n\x1a\n";
-    bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
-    for (int value : {width, height}) {
-        for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>((value >> shift) & 0xff);
-    }
-    bytes += std::string(9, '\0');
-    return bytes;
-}
 
 class AnimRenderTest : public ::testing::Test {
 protected:
     void Boot(const std::string& objects) {
         content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"], "sortingLayers": ["Default", "Front"]})");
-        content.Write("Pictures/Shut.png", PngHeader(32, 32));
-        content.Write("Pictures/Ajar.png", PngHeader(32, 32));
+        content.Write("Pictures/Shut.png", testing_support::MakePngHeader(32, 32));
+        content.Write("Pictures/Ajar.png", testing_support::MakePngHeader(32, 32));
         // The door fades out, turns red on its label, and swaps its picture halfway.
         content.Write("Animations/Fade.anim", R"({"length": 1,
             "curves": [{"property": "SpriteRenderer.color.a", "keys": [[0, 1], [1, 0]]},

@@ -9,26 +9,16 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/Harness.h"
+#include "support/PictureFiles.h"
 
 namespace {
-
-// The 24 bytes of a PNG that the engine reads: signature and the IHDR size.
-std::string PngHeader(int width, int height) {
-    std::string bytes = "\x89PNG\r\n\x1a\n";
-    bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
-    for (int value : {width, height}) {
-        for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>((value >> shift) & 0xff);
-    }
-    bytes += std::string(9, '\0');
-    return bytes;
-}
 
 class RenderContentTest : public ::testing::Test {
 protected:
     RenderContentTest() {
         content.Write("ProjectSettings.json", R"({"scenes": ["Level"], "sortingLayers": ["Default", "Back", "Front"]})");
-        content.Write("Pictures/Door.png", PngHeader(64, 128));
-        content.Write("Pictures/Items.png", PngHeader(256, 256));
+        content.Write("Pictures/Door.png", testing_support::MakePngHeader(64, 128));
+        content.Write("Pictures/Items.png", testing_support::MakePngHeader(256, 256));
         content.Write("Pictures/Broken.png", "not a picture");
         content.Write("SpriteAtlas/Items.json", R"({"texture": "Pictures/Items", "sprites": [
             {"name": "key", "rect": [0, 0, 64, 32], "pivot": [0, 0]},
