@@ -14,10 +14,24 @@
 #include "framework/NBDirector.h"
 #include "framework/NBExecuteMgr.h"
 #include "framework/NBLaunchRegistry.h"
+#include "framework/NBMissingPart.h"
 #include "framework/TipVo.h"
 #include "framework/UIConfig.h"
 
 namespace Qiro {
+namespace {
+
+// Runs a step of a later part, or says once that the part is not built yet.
+template <class Hook, class... Args>
+void RunStep(const Hook& hook, std::string_view part, Args&&... args) {
+    if (hook) {
+        hook(std::forward<Args>(args)...);
+    } else {
+        Nimbo::NBMissingPart::Skipped(engine::Str("Launch: ", part));
+    }
+}
+
+}  // namespace
 
 const std::string& Launch::Key() {
     static const std::string fallback = Nimbo::NBEngineConfig::kDefaultLaunchKey;
@@ -43,26 +57,22 @@ void Launch::StartUp() {
     AddCustomCom();
 }
 
-void Launch::_initUI() {
-    if (Hooks().registerPanels) Hooks().registerPanels();
-}
+void Launch::_initUI() { RunStep(Hooks().registerPanels, "the UI panels"); }
 
 void Launch::_initLumo() {
     const LaunchHooks& hooks = Hooks();
-    if (hooks.initSdk) hooks.initSdk(Key());
-    if (hooks.initLevelManager) hooks.initLevelManager();
-    if (hooks.initDragManager) hooks.initDragManager();
+    RunStep(hooks.initSdk, "the SDK bridge", Key());
+    RunStep(hooks.initLevelManager, "the level manager");
+    RunStep(hooks.initDragManager, "the drag manager");
     Nimbo::NBExecuteMgr::SP().Init(Lumo::LMExecuteTag::TagMaxNum);
-    if (hooks.initDialogManager) hooks.initDialogManager();
+    RunStep(hooks.initDialogManager, "the dialog manager");
     _initRes();
     _initCfg();
     _initChannel();
-    if (hooks.playBackgroundMusic) hooks.playBackgroundMusic(Lumo::LMConfig::BGMusic(), true);
+    RunStep(hooks.playBackgroundMusic, "the background music", Lumo::LMConfig::BGMusic(), true);
 }
 
-void Launch::_initRes() {
-    if (Hooks().loadItemAtlas) Hooks().loadItemAtlas(kItemAtlas);
-}
+void Launch::_initRes() { RunStep(Hooks().loadItemAtlas, "the item atlas", std::string_view(kItemAtlas)); }
 
 void Launch::_initCfg() {
     BagItemCombineVoCfgMgr::SP().InitFromResource("Configs/BagItemCombineCfg");
@@ -74,12 +84,13 @@ void Launch::_initCfg() {
     MTAnswervoCfgMgr::SP().InitFromResource("Configs/MTAnswerCfg");
 }
 
-void Launch::_initChannel() {
-    if (Hooks().initChannel) Hooks().initChannel(kChannelPlatformTable);
-}
+void Launch::_initChannel() { RunStep(Hooks().initChannel, "the channel manager", std::string_view(kChannelPlatformTable)); }
 
 void Launch::AddCustomCom() {
-    if (!Hooks().addGameRoot) return;
+    if (!Hooks().addGameRoot) {
+        Nimbo::NBMissingPart::Skipped("Launch: the game root");
+        return;
+    }
     engine::GameObject* root = engine::GameObject::Find(Nimbo::NBDirector::kRootName);
     if (!root) {
         engine::Log::Error(engine::Str("Launch: no object named \"", Nimbo::NBDirector::kRootName, "\" to attach the game root to"));

@@ -11,7 +11,7 @@ namespace Qiro {
 
 // The launch steps that belong to parts built on top of the framework, in the order
 // Launch::StartUp runs them. Each part's install function sets its hook; an empty hook is
-// a step whose part does not exist yet, and is skipped.
+// a step whose part does not exist yet: it is skipped, and the log says so once.
 struct LaunchHooks {
     // _initUI: the UI manager and one controller per panel, from the UI table.
     std::function<void()> registerPanels;

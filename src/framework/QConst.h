@@ -2,7 +2,8 @@
 
 namespace Qiro {
 
-// Names of the game layer's events, with their arguments by position.
+// The game layer's constants: its events (with their arguments by position), the save
+// files, and the names, paths, tags and layers the close-up view uses.
 struct QConst {
     static constexpr const char* E_ShowDialog = "E_ShowDialog";            // dialog id (int)
     static constexpr const char* E_ShowDJFeature = "E_ShowDJFeature";      // item record (BagItemVo), selected (bool)
@@ -18,6 +19,16 @@ struct QConst {
     static constexpr const char* E_LoadSceneTip = "E_LoadSceneTip";
     static constexpr const char* E_CutBgMusic = "E_CutBgMusic";  // target music (text), loop (bool), next music (text)
     static constexpr const char* E_UpdateStage = "E_UpdateStage";  // new stage index (int)
+
+    static constexpr const char* O_PMSaveFilePath = "PmData";
+    static constexpr const char* O_PMSaveFileDuffix = ".Qiro";
+    static constexpr const char* O_PMSaveFileName = "PmData.Qiro";  // O_PMSaveFilePath + O_PMSaveFileDuffix
+    static constexpr const char* O_GameSaveDataPath = "UserData.Qiro";
+    static constexpr const char* O_DJFeatureRootPath = "ms_dj_feature_root";  // the close-up root object
+    static constexpr const char* O_FeatureTemplatePath = "Prefabs/Feature/";  // templates of close-up views
+    static constexpr const char* O_SortingLayerName = "QiroLayer";            // sorting layer of close-up objects
+    static constexpr const char* O_FeatureTag = "FeatureTag";  // tag of close-up objects, key of their state records
+    static constexpr const char* O_DialogRetract = "\u3000\u3000";  // first-line indent of dialog text
 };
 
 }  // namespace Qiro

@@ -3,6 +3,7 @@
 #include "actions/ActionsInstall.h"
 #include "audio/AudioInstall.h"
 #include "framework/FrameworkInstall.h"
+#include "game/GameInstall.h"
 #include "input/InputInstall.h"
 #include "ui/UIInstall.h"
 
@@ -14,6 +15,7 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallInput(engine);
     Nimbo::InstallUI(engine);
     Lumo::InstallActions(engine);
+    Qiro::InstallGame(engine);
 }
 
 }  // namespace escape_system

@@ -23,6 +23,10 @@ void GUI::Label(Rect position, std::string_view text) {
     if (State()) RenderSystem::Current()->AddGuiText(position, text, TextAnchor::UpperLeft);
 }
 
+void GUI::DrawTexture(Rect position) {
+    if (auto* state = State()) RenderSystem::Current()->AddGuiQuad(position, state->color);
+}
+
 bool GUI::Button(Rect position, std::string_view text) {
     auto* state = State();
     if (!state) return false;

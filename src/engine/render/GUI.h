@@ -14,6 +14,8 @@ class GUI {
 public:
     static void Box(Rect position, std::string_view text = {});
     static void Label(Rect position, std::string_view text);
+    // A white rectangle tinted with the current colour (alpha included), e.g. a fade.
+    static void DrawTexture(Rect position);
     // True in the frame in which a press that began on the button ends on it.
     static bool Button(Rect position, std::string_view text);
 

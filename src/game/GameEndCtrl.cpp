@@ -1,0 +1,25 @@
+#include "game/GameEndCtrl.h"
+
+#include "engine/core/Log.h"
+#include "framework/NBDirector.h"
+#include "game/QCatPuzzleGame.h"
+#include "game/QGameSaveDataManager.h"
+
+namespace Qiro {
+
+bool GameEndCtrl::ReceiveMessage(std::string_view message, const engine::MessageValue&) {
+    if (message != "LoadWelcome") return false;
+    LoadWelcome();
+    return true;
+}
+
+void GameEndCtrl::LoadWelcome() {
+    if (QCatPuzzleGame* root = QCatPuzzleGame::Instance()) {
+        root->GetQGameSaveDataManager().SetSceneID(kResumeLevel);
+    } else {
+        engine::Log::Warning("GameEndCtrl: there is no game root; the level to resume is not stored");
+    }
+    if (Nimbo::NBDirector* director = Nimbo::NBDirector::SP()) director->LoadScene(kTitleScene);
+}
+
+}  // namespace Qiro

@@ -1,0 +1,92 @@
+#include "game/Welcome.h"
+
+#include "audio/NBAudioManager.h"
+#include "engine/core/Log.h"
+#include "framework/LMConfig.h"
+#include "framework/NBEventManager.h"
+#include "framework/QConst.h"
+#include "game/GameAds.h"
+#include "game/QCatPuzzleGame.h"
+#include "game/QGameSaveDataManager.h"
+#include "ui/NBButtonToggle.h"
+
+namespace Qiro {
+namespace {
+
+QCatPuzzleGame* Root() {
+    QCatPuzzleGame* root = QCatPuzzleGame::Instance();
+    if (!root) engine::Log::Warning("Welcome: there is no game root; the title screen's controls do nothing");
+    return root;
+}
+
+QGameSaveDataManager* Progress() {
+    QCatPuzzleGame* root = Root();
+    return root ? &root->GetQGameSaveDataManager() : nullptr;
+}
+
+// The name the audio manager gives a music file: the part after its last '/'.
+std::string_view MusicName(std::string_view file) {
+    const std::size_t slash = file.rfind('/');
+    return slash == std::string_view::npos ? file : file.substr(slash + 1);
+}
+
+}  // namespace
+
+void Welcome::Start() {
+    GameAds::HideBanner();
+    Nimbo::NBButtonToggle* toggle = m_SoundToggle.Get();
+    if (!toggle) return;
+    if (const QGameSaveDataManager* progress = Progress()) toggle->SetIsDisable(progress->IsSound());
+    toggle->onClick.Connect([this](bool muted) { onClickSound(muted); }, this);
+}
+
+void Welcome::OnDestroy() {
+    if (Nimbo::NBButtonToggle* toggle = m_SoundToggle.Get()) toggle->onClick.DisconnectOwner(this);
+}
+
+bool Welcome::ReceiveMessage(std::string_view message, const engine::MessageValue& value) {
+    if (message == "OnClickStart") {
+        OnClickStart();
+    } else if (message == "OnClickResetProgress") {
+        OnClickResetProgress();
+    } else if (message == "onClickSound") {
+        const bool* muted = std::get_if<bool>(&value);
+        if (!muted) {
+            engine::Log::Warning(engine::Str("Welcome on '", GetGameObject().GetName(), "': \"onClickSound\" needs a bool (true = muted)"));
+            return true;
+        }
+        onClickSound(*muted);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Welcome::onClickSound(bool b) {
+    QGameSaveDataManager* progress = Progress();
+    if (!progress) return;
+    progress->SetIsSound(b);
+    const int volume = b ? QGameSaveDataManager::kMutedVolume : kSoundOnVolume;
+    if (Nimbo::NBAudioManager* audio = Nimbo::NBAudioManager::SP()) {
+        audio->SetMusicVolume(volume);
+        audio->SetSoundVolume(volume);
+    }
+    progress->SetSoundVolume(volume);
+}
+
+void Welcome::OnClickResetProgress() {
+    QCatPuzzleGame* root = Root();
+    if (!root) return;
+    root->ResetProgress();
+    Nimbo::NBAudioManager* audio = Nimbo::NBAudioManager::SP();
+    const std::string& music = Lumo::LMConfig::BGMusic();
+    if (audio && audio->GetNowBgMusicName() != MusicName(music)) audio->PlayMusic(music, true);
+}
+
+void Welcome::OnClickStart() {
+    if (const QGameSaveDataManager* progress = Progress()) {
+        Nimbo::NBEventManager::SP().ExecuteEvent(QConst::E_ChangeScene, {progress->SceneID()});
+    }
+}
+
+}  // namespace Qiro

@@ -1,0 +1,33 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Nimbo {
+class NBButtonToggle;
+}
+
+namespace Qiro {
+
+// The title screen: Start resumes the stored level, Reset progress starts a new game
+// (keeping the user agreement) and brings back the background music, and the sound
+// toggle mutes and unmutes, stored in the progress record. The three entry points also
+// answer the messages "OnClickStart", "OnClickResetProgress" and "onClickSound" (a bool,
+// true = muted), so that the scene's controls can call them.
+class Welcome : public engine::Component {
+public:
+    static constexpr int kSoundOnVolume = 60;
+
+    void Start() override;
+    void OnDestroy() override;
+    bool ReceiveMessage(std::string_view message, const engine::MessageValue& value) override;
+
+    void onClickSound(bool b);
+    void OnClickResetProgress();
+    void OnClickStart();
+
+    engine::Ref<Nimbo::NBButtonToggle> m_SoundToggle;
+};
+
+}  // namespace Qiro
