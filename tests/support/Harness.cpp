@@ -15,7 +15,7 @@ Harness::Harness(HarnessOptions options)
     : m_Data("escape-data"), m_Backend(options.width, options.height, options.frameTime), m_Options(std::move(options)) {
     engine::EngineOptions engineOptions;
     engineOptions.contentRoot = m_Options.content;
-    engineOptions.persistentDataPath = m_Data.Path();
+    engineOptions.persistentDataPath = DataPath();
     engineOptions.language = m_Options.language;
     m_Engine = engine::Engine::Create(engineOptions, m_Backend);
     if (!m_Engine) throw std::runtime_error("the engine could not start on " + m_Options.content.string());

@@ -15,6 +15,7 @@ namespace testing_support {
 struct HarnessOptions {
     std::filesystem::path content{};  // content root; a TempFolder's path works too
     std::string scene{};              // first scene; empty: the first of the build list
+    std::filesystem::path data{};     // persistent folder, kept; empty: a fresh one, removed afterwards
     bool boot = true;               // load the first scene in the constructor
     int width = 540;
     int height = 960;
@@ -37,7 +38,7 @@ public:
     engine::Runtime& Runtime() { return m_Engine->GetRuntime(); }
     engine::HeadlessBackend& Backend() { return m_Backend; }
     LogCapture& Logs() { return m_Logs; }
-    const std::filesystem::path& DataPath() const { return m_Data.Path(); }
+    const std::filesystem::path& DataPath() const { return m_Options.data.empty() ? m_Data.Path() : m_Options.data; }
 
     bool Boot(const std::string& scene = {});
     void Step(int frames = 1);
