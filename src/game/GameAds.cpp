@@ -6,7 +6,7 @@
 namespace Qiro {
 namespace {
 
-constexpr const char* kMissing = "Ads (the banner and the interstitial)";
+constexpr const char* kMissing = "The level flow: the ad layer";
 
 }  // namespace
 

@@ -52,7 +52,7 @@ void QCatPuzzleGame::CreateManagers() {
     if (Hooks().createPushAnswerManager) {
         mQPushAnswerManager = Hooks().createPushAnswerManager(*this);
     } else {
-        Nimbo::NBMissingPart::Skipped("The game root: the answer lines");
+        Nimbo::NBMissingPart::Skipped("The game root: the answer manager");
     }
     mQGotoSceneNameManager = std::make_unique<QGotoSceneNameManager>(*this);
     mQAudioManager = std::make_unique<QAudioManager>(this);
