@@ -1,5 +1,6 @@
 #include "game/GameInstall.h"
 
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/fsm/FsmFieldTraits.h"
 #include "engine/serial/TypeRegistry.h"
@@ -8,6 +9,7 @@
 #include "game/DontSaveInit.h"
 #include "game/GameEndCtrl.h"
 #include "game/ISaveComponent.h"
+#include "game/QButtonMessage.h"
 #include "game/LMStageActions.h"
 #include "game/LMStageTransitionDefault.h"
 #include "game/LMStageTransitionMachine.h"
@@ -34,6 +36,9 @@ void RegisterGameTypes() {
     registry.Component<Lumo::LMStageTransitionMachine>("LMStageTransitionMachine");
     registry.Component<Welcome>("Welcome").Field("m_SoundToggle", &Welcome::m_SoundToggle);
     registry.Component<GameEndCtrl>("GameEndCtrl");
+    registry.Component<QButtonMessage>("QButtonMessage")
+        .Field("m_Target", &QButtonMessage::m_Target)
+        .Field("m_Message", &QButtonMessage::m_Message);
     registry.Component<ISaveComponent>("ISaveComponent");
     registry.Component<SaveComponent>("SaveComponent");
     registry.Plain<QInitState>("QInitState");
@@ -43,8 +48,13 @@ void RegisterGameTypes() {
     RegisterLevelAttrActions();
 }
 
-void InstallGame(engine::Engine&) {
+void InstallGame(engine::Engine& engine) {
     RegisterGameTypes();
+    // The hooks of the layers above belong to one run: the next runtime installs its own.
+    engine::Runtime& runtime = engine.GetRuntime();
+    if (!runtime.Shutdown().HasOwner(&QCatPuzzleGame::Hooks())) {
+        runtime.Shutdown().Connect([] { QCatPuzzleGame::Hooks() = {}; }, &QCatPuzzleGame::Hooks());
+    }
     LaunchHooks& launch = Launch::Hooks();
     launch.initLevelManager = [] { LevelManager::SP().Init(); };
     launch.addGameRoot = [](engine::GameObject& directorGo) { Utils::AddMissComponment<QCatPuzzleGame>(directorGo); };

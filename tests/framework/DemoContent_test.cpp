@@ -84,7 +84,8 @@ TEST_F(DemoContentTest, SettingsAndTablesLoadCleanly) {
     for (const auto& [id, dialog] : DialogVoCfgMgr::SP().ItemTable()) {
         EXPECT_TRUE(dialog.LangTxt.Has("en") && dialog.LangName.Has("en")) << "dialog " << id;
     }
-    EXPECT_EQ(LevelVoCfgMgr::SP().GetConfig(1)->GetLang("jp"), "書斎");
+    ASSERT_NE(LevelVoCfgMgr::SP().GetConfig(0), nullptr) << "the hall is level 0";
+    EXPECT_EQ(LevelVoCfgMgr::SP().GetConfig(0)->GetLang("jp"), "玄関ホール");
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "EscapeSystem.h"
+#include "Player.h"
+#include "audio/NBAudioManager.h"
+#include "engine/core/SceneManager.h"
+#include "engine/fsm/Fsm.h"
+#include "engine/fsm/FsmComponent.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/serial/Json.h"
+#include "framework/NBDirector.h"
+#include "framework/QConst.h"
+#include "game/QCatPuzzleGame.h"
+#include "game/QGameSaveDataManager.h"
+#include "support/Harness.h"
+#include "support/TempFolder.h"
+#include "support/framework/EventRecorder.h"
+#include "support/framework/SaveFiles.h"
+
+using testing_support::Harness;
+
+namespace {
+
+// The demo game's save key: its package identifier.
+constexpr const char* kKey = "com.qiro.escape";
+
+// The demo game from its title, on a data folder of the test's, so that it can be started
+// again on the same folder.
+class DemoGameTest : public ::testing::Test {
+protected:
+    void Start(const std::string& scene = {}) {
+        harness.reset();
+        harness = std::make_unique<Harness>(testing_support::HarnessOptions{
+            .content = testing_support::DemoContent(), .scene = scene, .data = data.Path(), .install = escape_system::InstallEscapeSystem});
+        harness->Step();
+    }
+    std::string Scene() const { return engine::SceneManager::GetActiveScene().GetName(); }
+    std::string StateOf(std::string_view object) const {
+        return engine::FsmComponent::Find(*harness->Find(object))->GetFsm().GetActiveStateName();
+    }
+    std::string SpriteOf(std::string_view object) const {
+        return harness->Find(object)->GetComponent<engine::SpriteRenderer>()->GetSprite()->GetName();
+    }
+    // Taps and waits out what the tap started (an opening, a scene change's fade).
+    void Tap(std::string_view object, float seconds = 1.0f) {
+        harness->TapObject(object);
+        harness->StepSeconds(seconds);
+    }
+    engine::Json UserData() const {
+        return engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kKey));
+    }
+    Qiro::QGameSaveDataManager& Progress() const { return Qiro::QCatPuzzleGame::Instance()->GetQGameSaveDataManager(); }
+
+    testing_support::TempFolder data{"escape-demo"};
+    std::unique_ptr<Harness> harness;
+};
+
+TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
+    Start();
+    EXPECT_EQ(Scene(), "Welcome");
+    Tap("Canvas/StartButton");
+    EXPECT_EQ(Scene(), "Hall") << "a new game resumes at level 0";
+    EXPECT_EQ(StateOf("CabinetLeft"), "Closed");
+    Tap("CabinetLeft");
+    EXPECT_EQ(StateOf("CabinetLeft"), "Opened");
+    EXPECT_EQ(SpriteOf("CabinetLeft"), "CabinetLeftOpen");
+    EXPECT_EQ(StateOf("CabinetRight"), "Closed") << "each cabinet by itself";
+
+    Tap("Door");
+    EXPECT_EQ(StateOf("Door"), "Opened");
+    Tap("Door", 2.0f);
+    EXPECT_EQ(Scene(), "Workshop");
+    EXPECT_EQ(UserData()["sceneLevelIndex"], 4);
+    ASSERT_TRUE(Nimbo::NBDirector::SP()->LoadScene("Hall"));
+    harness->Step(2);
+    EXPECT_EQ(StateOf("CabinetLeft"), "Opened") << "back in the hall";
+    EXPECT_EQ(SpriteOf("CabinetLeft"), "CabinetLeftOpen");
+    EXPECT_EQ(StateOf("Door"), "Opened") << "the door is not left in its leaving state";
+    EXPECT_EQ(Scene(), "Hall");
+
+    harness->Backend().Pause(true);
+    harness->Step();
+    Start();
+    Tap("Canvas/StartButton", 2.0f);
+    EXPECT_EQ(Scene(), "Workshop") << "Start resumes the stored level after a restart";
+    ASSERT_TRUE(Nimbo::NBDirector::SP()->LoadScene("Hall"));
+    harness->Step(2);
+    EXPECT_EQ(StateOf("CabinetLeft"), "Opened") << "restored from PmData.Qiro";
+    EXPECT_EQ(SpriteOf("CabinetLeft"), "CabinetLeftOpen") << "at the end of its opening";
+    EXPECT_EQ(StateOf("CabinetRight"), "Closed");
+}
+
+TEST_F(DemoGameTest, TheDoorShowsTheWorkshopsNameOnceOpen) {
+    Start("Hall");
+    testing_support::EventRecorder events;
+    Tap("Door");
+    const auto* label = events.Last(Qiro::QConst::E_LoadSceneTip);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->args.TryGet<std::string>(1), "Workshop");
+    EXPECT_EQ(label->args.TryGet<int>(3), 4);
+}
+
+TEST_F(DemoGameTest, ResetProgressStartsANewGameAndKeepsTheAgreement) {
+    Start();
+    Progress().AcceptUserAgreement();
+    Progress().SetSceneID(4);
+    Tap("Canvas/ResetButton");
+    EXPECT_EQ(UserData()["sceneLevelIndex"], 0);
+    EXPECT_EQ(UserData()["AcceptUserAgreement"], true);
+    EXPECT_EQ(Nimbo::NBAudioManager::SP()->GetNowBgMusicName(), "BG1");
+    Tap("Canvas/StartButton");
+    EXPECT_EQ(Scene(), "Hall");
+}
+
+TEST_F(DemoGameTest, TheSoundToggleMutesAndUnmutesAndIsStored) {
+    Start();
+    Tap("Canvas/SoundToggle", 0.1f);
+    EXPECT_EQ(Nimbo::NBAudioManager::SP()->GetMusicVolume(), 0);
+    EXPECT_EQ(Nimbo::NBAudioManager::SP()->GetSoundVolume(), 0);
+    EXPECT_EQ(UserData()["IsSound"], true);
+    EXPECT_EQ(UserData()["SoundVolume"], 0);
+    Start();
+    EXPECT_EQ(Nimbo::NBAudioManager::SP()->GetMusicVolume(), 0) << "muted at the next start";
+    Tap("Canvas/SoundToggle", 0.1f);
+    EXPECT_EQ(Nimbo::NBAudioManager::SP()->GetMusicVolume(), 60);
+    EXPECT_EQ(UserData()["IsSound"], false);
+    EXPECT_EQ(UserData()["SoundVolume"], 60);
+}
+
+TEST_F(DemoGameTest, TheTitlesEntryPointsAnswerTheirMessages) {
+    Start();
+    engine::GameObject& title = *harness->Find("Title");
+    EXPECT_TRUE(title.SendMessage("onClickSound", true));
+    EXPECT_EQ(UserData()["SoundVolume"], 0);
+    harness->Logs().Expect("\"onClickSound\" needs a bool");
+    title.SendMessage("onClickSound", 3);
+    EXPECT_EQ(UserData()["SoundVolume"], 0) << "a wrong argument changes nothing";
+    Progress().SetSceneID(4);
+    title.SendMessage("OnClickResetProgress");
+    EXPECT_EQ(UserData()["sceneLevelIndex"], 0);
+    title.SendMessage("OnClickStart");
+    harness->StepSeconds(1);
+    EXPECT_EQ(Scene(), "Hall");
+}
+
+TEST_F(DemoGameTest, TheEndScreenGoesBackToTheTitleResumingInTheGarden) {
+    Start("GameEnd");
+    Tap("Canvas/BackButton", 0.1f);
+    EXPECT_EQ(Scene(), "Welcome");
+    EXPECT_EQ(UserData()["sceneLevelIndex"], 8);
+}
+
+TEST(DemoPlayerTest, AHeadlessRunOnAnEmptyDataFolderStartsAtTheTitleAndLeavesANewGame) {
+    testing_support::TempFolder data("escape-data");
+    escape_player::PlayerOptions options;
+    options.content = testing_support::DemoContent();
+    options.headless = true;
+    options.frames = 30;
+    options.data = data.Path();
+    std::ostringstream out;
+    ASSERT_EQ(escape_player::RunPlayer(options, out), 0) << out.str();
+    EXPECT_NE(out.str().find("scene 'Welcome'"), std::string::npos) << out.str();
+    const std::optional<std::string> text = testing_support::ReadSaveFile(data.Path(), "UserData.Qiro", kKey);
+    ASSERT_TRUE(text) << "UserData.Qiro deciphers under the package identifier";
+    const engine::Json file = engine::Json::parse(*text);
+    EXPECT_EQ(file["sceneLevelIndex"], 0);
+    EXPECT_EQ(file["GuideStep"], -1);
+    EXPECT_EQ(file["SoundVolume"], 60);
+    EXPECT_EQ(file["answerData"]["index"], 1);
+    EXPECT_TRUE(file["hntList"].is_null());
+    EXPECT_EQ(file.begin().key(), "sceneLevelIndex");
+}
+
+}  // namespace
