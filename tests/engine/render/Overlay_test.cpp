@@ -94,4 +94,32 @@ TEST(GUITest, OverlayDrawsLastAndButtonsClickOnPressAndReleaseInside) {
     }
 }
 
+class Veil : public engine::Component {
+public:
+    engine::Color color{0, 0, 0, 0.5f};
+    void OnGUI() override {
+        const engine::Color previous = engine::GUI::GetColor();
+        engine::GUI::SetColor(color);
+        engine::GUI::DrawTexture({0, 0, 540, 960});
+        engine::GUI::SetColor(previous);
+    }
+};
+
+TEST(GUITest, DrawTextureIsAPlainRectangleInTheCurrentColourWithItsAlpha) {
+    testing_support::BareRuntime runtime;
+    engine::RenderSystem render(runtime.Runtime());
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.AddComponent<engine::Camera>();
+    GameObject::Create("Veil").AddComponent<Veil>();
+    runtime.Step();
+    const auto& items = render.GetDrawList().GetItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].kind, engine::DrawKind::Image);
+    EXPECT_EQ(items[0].texture, nullptr) << "untextured: white, tinted";
+    EXPECT_EQ(items[0].color, (engine::Color{0, 0, 0, 0.5f})) << "unlike a box, the alpha is not lowered";
+    EXPECT_EQ(items[0].cameraRank, engine::DrawList::kOverlayRank);
+    EXPECT_EQ(items[0].corners[0], Vector2(0, 0));
+    EXPECT_EQ(items[0].corners[2], Vector2(540, 960));
+}
+
 }  // namespace
