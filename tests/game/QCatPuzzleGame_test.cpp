@@ -207,6 +207,7 @@ TEST(GameRootTest, WithoutThoseLayersTheLaunchAndTheRootSayOnceWhatIsMissing) {
     EXPECT_EQ(harness.Logs().Count("Launch: the level manager"), 0);
     EXPECT_EQ(harness.Logs().Count("Launch: the game root"), 0);
     EXPECT_EQ(Root().GetAnswer(), -1) << "no answer line to ask";
+    EXPECT_EQ(Nimbo::NBEventManager::SP().GetHandlerCount(QConst::E_CutBgMusic), 1u) << "the music cut listens from the start";
     Nimbo::NBDirector::SP()->LoadScene("Other");
     harness.Step(2);
     Nimbo::NBDirector::SP()->LoadScene("Stages");

@@ -3,6 +3,7 @@
 #include "audio/NBAudioManager.h"
 #include "framework/NBEventManager.h"
 #include "game/GameFixture.h"
+#include "game/GameSaveDataJson.h"
 #include "game/LiveBag.h"
 #include "game/QGameSaveDataManager.h"
 
@@ -23,6 +24,9 @@ std::vector<int> BagOrder() {
 
 TEST(QGameSaveDataManagerTest, AFirstStartWritesTheNewGameAtOnce) {
     Harness harness(GameOptions());
+    EXPECT_EQ(testing_support::ReadSaveFile(harness.DataPath(), "UserData.Qiro", game_test::kFixtureKey),
+              Qiro::GameSaveDataJson::Write(Qiro::GameSaveData::NewGame()))
+        << "the compact text, enciphered under the package identifier";
     const std::optional<engine::Json> file = UserData(harness.DataPath());
     ASSERT_TRUE(file) << "written under the package identifier";
     EXPECT_EQ((*file)["sceneLevelIndex"], 0);

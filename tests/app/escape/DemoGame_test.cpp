@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmComponent.h"
+#include "engine/fsm/FsmModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/Json.h"
 #include "framework/NBDirector.h"
@@ -62,6 +63,9 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     EXPECT_EQ(Scene(), "Welcome");
     Tap("Canvas/StartButton");
     EXPECT_EQ(Scene(), "Hall") << "a new game resumes at level 0";
+    const engine::FsmVariable* stage = engine::FsmModule::Find()->GetGlobals().FindInt("LMGlobalCurStage");
+    ASSERT_NE(stage, nullptr) << "declared in the project settings";
+    EXPECT_EQ(stage->GetInt(), 1);
     EXPECT_EQ(StateOf("CabinetLeft"), "Closed");
     Tap("CabinetLeft");
     EXPECT_EQ(StateOf("CabinetLeft"), "Opened");
