@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/Json.h"
+#include "game/QSaveJson.h"
 
 namespace Qiro {
 namespace {
@@ -120,17 +121,11 @@ private:
 
 }  // namespace
 
-std::string GameSaveDataJson::Write(const GameSaveData& data) {
-    return ToJson(data).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string GameSaveDataJson::Write(const GameSaveData& data) { return QSaveJson::Dump(ToJson(data)); }
 
 std::optional<GameSaveData> GameSaveDataJson::Read(std::string_view text, std::string_view source) {
-    std::optional<Json> json = engine::ParseJson(text, source);
+    const std::optional<Json> json = QSaveJson::ParseObject(text, source, "a progress record");
     if (!json) return std::nullopt;
-    if (!json->is_object()) {
-        engine::Log::Warning(engine::Str(source, ": holds ", engine::JsonTypeName(*json), ", not a progress record"));
-        return std::nullopt;
-    }
     GameSaveData data;
     Reader(source).Read(*json, data, "");
     return data;

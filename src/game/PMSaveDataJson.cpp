@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/Json.h"
+#include "game/QSaveJson.h"
 
 namespace Qiro {
 namespace {
@@ -41,16 +42,12 @@ std::string PMSaveDataJson::Write(const PMSaveData& data) {
     }
     Json root = Json::object();
     root["mPmDataDic"] = std::move(dic);
-    return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return QSaveJson::Dump(root);
 }
 
 std::optional<PMSaveData> PMSaveDataJson::Read(std::string_view text, std::string_view source) {
-    std::optional<Json> json = engine::ParseJson(text, source);
+    const std::optional<Json> json = QSaveJson::ParseObject(text, source, "the saved states");
     if (!json) return std::nullopt;
-    if (!json->is_object()) {
-        engine::Log::Warning(engine::Str(source, ": holds ", engine::JsonTypeName(*json), ", not the saved states"));
-        return std::nullopt;
-    }
     PMSaveData data;
     const auto dic = json->find("mPmDataDic");
     if (dic == json->end()) return data;
