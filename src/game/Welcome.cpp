@@ -66,7 +66,7 @@ void Welcome::onClickSound(bool b) {
     QGameSaveDataManager* progress = Progress();
     if (!progress) return;
     progress->SetIsSound(b);
-    const int volume = b ? QGameSaveDataManager::kMutedVolume : kSoundOnVolume;
+    const int volume = b ? QGameSaveDataManager::kMutedVolume : GameSaveData::kSoundOnVolume;
     if (Nimbo::NBAudioManager* audio = Nimbo::NBAudioManager::SP()) {
         audio->SetMusicVolume(volume);
         audio->SetSoundVolume(volume);

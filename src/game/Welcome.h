@@ -17,8 +17,6 @@ namespace Qiro {
 // true = muted), so that the scene's controls can call them.
 class Welcome : public engine::Component {
 public:
-    static constexpr int kSoundOnVolume = 60;
-
     void Start() override;
     void OnDestroy() override;
     bool ReceiveMessage(std::string_view message, const engine::MessageValue& value) override;
