@@ -193,6 +193,21 @@ TEST_F(FsmTest, AnEventSentWhileEnteringSwitchesBeforeTheRestOfTheStateIsEntered
     EXPECT_EQ(Trace(), (Lines{"C.Enter"}));
 }
 
+TEST_F(FsmTest, AnEventSentByOneActionsEnterReachesOnlyTheActionsEnteredBeforeIt) {
+    auto fsm = std::make_unique<Fsm>();
+    FsmState& call = fsm->AddState("Call");
+    call.AddAction<fsm_test::SendOnEnterAction>().event = "Ping";
+    call.AddAction<fsm_test::ListenAction>().listen = "Ping";
+    AddTrace(call, "later");
+    FsmComponent& phone = Place(std::move(fsm));
+    Trace().clear();
+    engine.Step();
+    EXPECT_EQ(Trace(), (Lines{"later.Enter", "later.Update"})) << "the listener was not entered when the event came";
+    Trace().clear();
+    phone.SendEvent("Ping");
+    EXPECT_EQ(Trace(), (Lines{"heard Ping"}));
+}
+
 TEST_F(FsmTest, EventsBeforeTheStartAreIgnored) {
     FsmComponent& door = Place(Doorway());
     EXPECT_FALSE(door.SendEvent("Go"));
