@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -161,6 +162,31 @@ TEST_F(PageViewTest, ContentEasesTowardItsPageByTheDampEachFrame) {
     EXPECT_EQ(ContentPosition(row), Vector2(-400, 0));
     EXPECT_EQ(pageChanges, 1);
     EXPECT_EQ(scrollOvers, 1);
+}
+
+TEST_F(PageViewTest, TheSnapCoversTheDampEachFrameUntilWithinOneUnitAndOnlyThenReportsTheEnd) {
+    NBPageView& row = Row();
+    row.pageDamp = 0.3f;
+    row.GotoPage(1, true);
+    const Vector2 end(-400, 0);
+    Vector2 expected(0, 0);
+    int easingFrames = 0;
+    while (std::abs(expected.x - end.x) > 1) {
+        expected += (end - expected) * row.pageDamp;
+        ++easingFrames;
+        harness.Step();
+        ASSERT_NEAR(ContentPosition(row).x, expected.x, 1e-3f) << "frame " << easingFrames;
+        ASSERT_EQ(ContentPosition(row).y, 0);
+        ASSERT_EQ(scrollOvers, 0) << "frame " << easingFrames << ": the content has not arrived";
+    }
+    EXPECT_EQ(easingFrames, 17) << "0.7^17 of 400 units is the first distance within one unit";
+    EXPECT_GT(std::abs(ContentPosition(row).x - end.x), 0.5f) << "still short of the page: the snap comes next";
+    harness.Step();
+    EXPECT_EQ(ContentPosition(row), end) << "within one unit the content is placed on its page";
+    EXPECT_EQ(scrollOvers, 1);
+    EXPECT_FALSE(row.IsSettling());
+    harness.Step(3);
+    EXPECT_EQ(scrollOvers, 1) << "reported once";
 }
 
 TEST_F(PageViewTest, PageTurnsByCallFireOnlyWhenThePageChanges) {
