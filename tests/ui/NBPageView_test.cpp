@@ -299,7 +299,8 @@ TEST_F(PageViewTest, IndicatorHasOneDotPerPageInACentredRow) {
     EXPECT_EQ(row.GetChild(0)->GetGameObject().GetComponent<engine::Image>()->GetSprite(), normal);
     EXPECT_EQ(row.GetChild(2)->GetGameObject().GetComponent<engine::Image>()->GetSprite(), selected);
 
-    // Three pages, dots 20 wide and 10 apart: x = -30, 0 and 30. A second Build adds dots.
+    // Three pages, dots 20 wide and 10 apart: x = -30, 0 and 30. A second Build for the
+    // same count keeps the dots.
     engine::GameObject& other = engine::GameObject::Create("Other", &harness.Find("Canvas")->GetTransform());
     other.AddComponent<engine::RectTransform>();
     auto& three = other.AddComponent<NBPageIndicator>();
@@ -312,7 +313,33 @@ TEST_F(PageViewTest, IndicatorHasOneDotPerPageInACentredRow) {
     ASSERT_EQ(other.GetTransform().GetChildCount(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(other.GetTransform().GetChild(i)->GetLocalPosition().x, -30.0f + 30.0f * static_cast<float>(i));
     three.Build(3);
-    EXPECT_EQ(other.GetTransform().GetChildCount(), 6);
+    harness.Step();
+    EXPECT_EQ(other.GetTransform().GetChildCount(), 3);
+}
+
+TEST_F(PageViewTest, InitAgainKeepsOneDotPerPageAndAnotherCountReplacesThem) {
+    NBPageIndicator& dots = Dots();
+    engine::GameObject* firstDot = dots.GetDot(0);
+    Row().Init(2);
+    Row().Init(1);
+    harness.Step();
+    engine::Transform& row = dots.GetTransform();
+    ASSERT_EQ(row.GetChildCount(), 4) << "one dot per page, however often the view initialises";
+    EXPECT_EQ(dots.GetDot(0), firstDot);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(row.GetChild(i)->GetGameObject().GetComponent<engine::Image>()->GetSprite(),
+                  i == 1 ? dots.selectedState.Get() : dots.defaultState.Get())
+            << "dot " << i;
+    }
+
+    dots.Build(2);
+    harness.Step();
+    ASSERT_EQ(row.GetChildCount(), 2);
+    EXPECT_EQ(row.GetChild(0)->GetLocalPosition().x, -15);
+    EXPECT_EQ(row.GetChild(1)->GetLocalPosition().x, 15);
+    EXPECT_EQ(row.GetChild(1)->GetGameObject().GetComponent<engine::Image>()->GetSprite(), dots.selectedState.Get());
+    harness.Tap({255, 520});
+    EXPECT_EQ(Row().currentPage(), 0) << "the new dots take taps";
 }
 
 TEST_F(PageViewTest, TappingADotShowsItsPageUnlessTwoFingersAreDown) {
