@@ -126,6 +126,7 @@ TEST(PageViewDragTest, DragsEndOnAWholePage) {
         {"flick timed in real time, not game time", false, 0, {400, 700}, {320, 700}, 9, 1, 4},
         {"flick up on a column", true, 0, {270, 200}, {270, 280}, 9, 1},
         {"flick down on a column", true, 1, {270, 300}, {270, 220}, 9, 0},
+        {"quick move of 40 px along the row and 80 across is no flick", false, 1, {300, 700}, {260, 620}, 6, 1},
         {"slow drag up by 60% of the view", true, 0, {270, 130}, {270, 310}, 40, 1},
         {"slow drag up by 40% of the view", true, 0, {270, 130}, {270, 250}, 40, 0},
         {"slow drag down by 60% of the view", true, 2, {270, 380}, {270, 200}, 40, 1},
@@ -147,6 +148,36 @@ TEST(PageViewDragTest, DragsEndOnAWholePage) {
         EXPECT_EQ(world.pageChanges, c.endPage != c.startPage ? 1 : 0);
         EXPECT_EQ(world.scrollOvers, 1) << "onScrollOver once, when the content arrives";
     }
+}
+
+TEST_F(PageViewTest, AFlickGoesTheWayOfItsWholeMoveNotOfItsLastFrame) {
+    NBPageView& row = Row();
+    row.Init(1);
+    harness.TouchDown({400, 700});
+    harness.Step();
+    for (const float x : {375.0f, 350.0f, 325.0f, 300.0f, 330.0f}) {
+        harness.TouchMove({x, 700});
+        harness.Step();
+    }
+    harness.TouchUp({330, 700});
+    harness.Step();
+    ASSERT_TRUE(Settle(row));
+    EXPECT_EQ(row.currentPage(), 2) << "70 px to the left in 0.1 s, though the last frame went right";
+}
+
+TEST_F(PageViewTest, HalfAPageIsHalfTheViewNotHalfItsViewport) {
+    NBPageView& row = Row();
+    engine::GameObject& viewportObject = engine::GameObject::Create("Viewport", &row.GetTransform());
+    auto& viewport = viewportObject.AddComponent<engine::RectTransform>();
+    viewport.SetSizeDelta({200, 300});
+    row.SetViewportRef(&viewport);
+    harness.Step();
+    Slide({420, 700}, {260, 700}, 40);  // 160 px: 40% of the view, 80% of the viewport
+    ASSERT_TRUE(Settle(row));
+    EXPECT_EQ(row.currentPage(), 0);
+    Slide({420, 700}, {180, 700}, 40);  // 240 px: 60% of the view
+    ASSERT_TRUE(Settle(row));
+    EXPECT_EQ(row.currentPage(), 1);
 }
 
 TEST_F(PageViewTest, ContentEasesTowardItsPageByTheDampEachFrame) {
