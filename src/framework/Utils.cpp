@@ -35,14 +35,17 @@ float Utils::GetTimeByStr(std::string_view line) {
     bool counting = true;
     int count = 0;
     for (const char c : line) {
-        // A character is one code point: the continuation bytes of UTF-8 are not counted.
-        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+        const auto byte = static_cast<unsigned char>(c);
+        // Characters are counted in UTF-16 units, as the dialog timings were made: the
+        // continuation bytes of UTF-8 are not counted, and a four-byte sequence (a
+        // character beyond the first 65536) counts twice.
+        if ((byte & 0xC0) == 0x80) continue;
         if (c == '<' || c == ' ') {
             counting = false;
         } else if (c == '>') {
             counting = true;
         } else if (counting) {
-            ++count;
+            count += (byte & 0xF8) == 0xF0 ? 2 : 1;
         }
     }
     return static_cast<float>(count) * 0.05f;

@@ -28,7 +28,8 @@ public:
     static const std::string& GetLang(std::string_view lang, const std::map<std::string, std::string>& texts);
     static const std::string& GetLang(std::string_view lang, const LangText& texts) { return texts.Get(lang); }
 
-    // Reading time of a dialog line: 0.05 s per counted character. Markup tags ("<b>")
+    // Reading time of a dialog line: 0.05 s per counted character, in UTF-16 units (a
+    // character beyond the first 65536, an emoji say, counts twice). Markup tags ("<b>")
     // are not counted, and an ASCII space stops counting until the next '>'.
     static float GetTimeByStr(std::string_view line);
 

@@ -32,6 +32,8 @@ TEST(UtilsTest, ReadingTimeCountsVisibleCharacters) {
     const std::pair<const char*, int> cases[] = {
         {"<b>ab</b>", 2}, {"ab cd", 2}, {"", 0},   {"书房里", 3}, {"a>b", 2},
         {"<color=#ffffff>x</color>", 1}, {"a<b", 1}, {"ab cd>ef", 4},
+        // Counted in 16-bit units: a character beyond the first 65536 counts twice.
+        {"\xF0\x9F\x98\x80", 2}, {"a\xF0\xA0\x80\x80" "b", 4}, {"\xC3\xA9t\xC3\xA9", 3},
     };
     for (auto [line, counted] : cases) {
         EXPECT_FLOAT_EQ(Utils::GetTimeByStr(line), static_cast<float>(counted) * 0.05f) << line;
