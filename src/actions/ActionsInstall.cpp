@@ -13,6 +13,7 @@
 #include "actions/QParticleCtrl.h"
 #include "actions/QTriggerListener.h"
 #include "engine/fsm/FsmFieldTraits.h"
+#include "engine/serial/MessageCallField.h"
 #include "engine/serial/TypeRegistry.h"
 
 namespace Lumo {
@@ -59,7 +60,13 @@ void RegisterActionTypes() {
     registry.Plain<Qiro::QAnimatorEnd>("QAnimatorEnd");
     registry.Plain<Qiro::QParticleCtrl>("QParticleCtrl").Field("IsPlay", &Qiro::QParticleCtrl::IsPlay);
     registry.Component<LMFsmController>("LMFsmController");
-    registry.Component<Qiro::QTriggerListener>("QTriggerListener").Field("RaycasetValid", &Qiro::QTriggerListener::RaycasetValid);
+    registry.Component<Qiro::QTriggerListener>("QTriggerListener")
+        .Field("RaycasetValid", &Qiro::QTriggerListener::RaycasetValid)
+        .Field("onBeginDrag", &Qiro::QTriggerListener::onBeginDrag)
+        .Field("onDrag", &Qiro::QTriggerListener::onDrag)
+        .Field("onEndDrag", &Qiro::QTriggerListener::onEndDrag)
+        .Field("onClick", &Qiro::QTriggerListener::onClick)
+        .Field("onUp", &Qiro::QTriggerListener::onUp);
 }
 
 void InstallActions(engine::Engine&) { RegisterActionTypes(); }

@@ -132,6 +132,10 @@ void ReadAction(FsmState& state, const Json& node, const std::string& where, Rea
             ctx.Error(Str("unknown field of ", typeName));
         }
     }
+    if (type->afterRead) {
+        FieldScope field(ctx, Str(where, " (", typeName, ")"));
+        type->afterRead(*action, ctx);
+    }
 }
 
 }  // namespace

@@ -14,7 +14,12 @@ void RegisterFsmTypes() {
         .Property("fsmName", &FsmComponent::GetFsmName, &FsmComponent::SetFsmName)
         .Custom(
             "fsm", [](FsmComponent& component, const Json& value, ReadContext& ctx) { FsmReader::Read(component.GetFsm(), value, ctx); },
-            [](const FsmComponent& component, const WriteContext& ctx) { return FsmReader::Write(component.GetFsm(), ctx); });
+            [](const FsmComponent& component, const WriteContext& ctx) { return FsmReader::Write(component.GetFsm(), ctx); })
+        // An object may carry several machines: only the one that has the state takes it.
+        .Message("SetState", [](FsmComponent& component, std::string_view state) {
+            return component.GetFsm().FindState(state) != nullptr && component.SetState(state);
+        })
+        .Message("SendEvent", [](FsmComponent& component, std::string_view event) { component.SendEvent(event); });
     RegisterFsmBasicActions();
     RegisterFsmClickActions();
 }

@@ -150,6 +150,7 @@ void ObjectBuilder::ReadFields(Reflected& object, const TypeInfo& type, const Js
         }
         m_Context.SetField("");
     }
+    if (type.afterRead) type.afterRead(object, m_Context);
 }
 
 GameObject* ObjectBuilder::BuildFromTemplate(const Json& node, Scene& scene, Transform* parent) {

@@ -63,6 +63,8 @@ bool ReadContext::QueueReference(const Json& value, std::function<bool(Object*, 
     return true;
 }
 
+void ReadContext::QueueCheck(Check check) { m_Checks.push_back({Where(), std::move(check)}); }
+
 GameObject* ReadContext::FindByPath(std::string_view path, GameObject* owner) const {
     if (path == ".") return owner;
     const std::size_t slash = path.find('/');
@@ -119,6 +121,13 @@ void ReadContext::ResolveReferences() {
         }
     }
     m_Pending.clear();
+    for (PendingCheck& pending : m_Checks) {
+        for (const std::string& problem : pending.check()) {
+            ++m_Errors;
+            Log::Error(Str(pending.where, ": ", problem));
+        }
+    }
+    m_Checks.clear();
 }
 
 std::optional<std::string> WriteContext::PathOf(const GameObject& object) const {

@@ -30,6 +30,8 @@ public:
     void SetComponent(std::string name) { m_Component = std::move(name); }
     void SetField(std::string name) { m_Field = std::move(name); }
     void SetCurrentObject(GameObject* object) { m_CurrentObject = object; }
+    // The object whose node is being read ("." in a reference).
+    GameObject* GetCurrentObject() const { return m_CurrentObject; }
 
     // A reference written in content: "Root/Child" names an object from the roots of the
     // file; "." is the object being read; {"instance": id} is a live object and is only
@@ -45,7 +47,13 @@ public:
     // Parses the reference syntax and queues it; false (with a diagnostic) when malformed.
     bool QueueReference(const Json& value, std::function<bool(Object*, GameObject*)> assign);
     void AddRoot(GameObject* root) { m_Roots.push_back(root); }
-    // Resolves every queued reference against the roots; broken ones are diagnostics.
+    // A check that needs the whole tree with its references (whether a call's target
+    // answers its message): it runs after the references are resolved, and each text it
+    // returns is a diagnostic at the place where it was queued.
+    using Check = std::function<std::vector<std::string>()>;
+    void QueueCheck(Check check);
+    // Resolves every queued reference against the roots, then runs the queued checks;
+    // broken references and failed checks are diagnostics.
     void ResolveReferences();
 
 private:
@@ -59,6 +67,11 @@ private:
     GameObject* m_CurrentObject = nullptr;
     std::vector<GameObject*> m_Roots;
     std::vector<PendingRef> m_Pending;
+    struct PendingCheck {
+        std::string where;
+        Check check;
+    };
+    std::vector<PendingCheck> m_Checks;
     int m_Errors = 0;
     bool m_AllowInstanceRefs;
 };
