@@ -4,6 +4,7 @@
 #include "engine/fsm/FsmClickActions.h"
 #include "engine/fsm/FsmComponent.h"
 #include "engine/fsm/FsmReader.h"
+#include "engine/fsm/FsmSendMessage.h"
 #include "engine/serial/TypeRegistry.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ void RegisterFsmTypes() {
         .Message("SendEvent", [](FsmComponent& component, std::string_view event) { component.SendEvent(event); });
     RegisterFsmBasicActions();
     RegisterFsmClickActions();
+    RegisterFsmSendMessage();
 }
 
 }  // namespace engine

@@ -9,13 +9,6 @@ namespace {
 
 bool IsObjectReference(const Json& j) { return j.is_object() && (j.contains("object") || j.contains("instance")); }
 
-// The target as content wrote it, for diagnostics.
-std::string TargetText(const Json& target) {
-    if (target.is_string()) return target.get<std::string>();
-    if (target.is_object() && target.contains("object") && target["object"].is_string()) return target["object"].get<std::string>();
-    return target.dump();
-}
-
 bool CheckCallSyntax(const Json& call, ReadContext& ctx) {
     if (!call.is_object()) {
         ctx.Error(Str("a call is {\"target\": path, \"method\": name, \"argument\": value}, found ", JsonTypeName(call)));
@@ -99,11 +92,7 @@ bool ReadMessageCalls(std::vector<MessageCall>& out, const Json& j, ReadContext&
     // Sized first: references queued for the calls point into this storage.
     std::vector<MessageCall> read(j.size());
     out.swap(read);
-    struct Written {
-        bool readable = false;
-        std::string target;
-    };
-    std::vector<Written> written(j.size());
+    std::vector<bool> readable(j.size(), false);
     for (std::size_t i = 0; i < j.size(); ++i) {
         const Json& node = j[i];
         if (!CheckCallSyntax(node, ctx)) continue;
@@ -115,19 +104,19 @@ bool ReadMessageCalls(std::vector<MessageCall>& out, const Json& j, ReadContext&
         });
         bool argued = true;
         if (auto argument = node.find("argument"); argument != node.end()) argued = ReadMessageValue(call->argument, *argument, ctx);
-        written[i] = {targeted && argued, TargetText(node["target"])};
+        readable[i] = targeted && argued;
     }
     // Once the tree exists: a call that cannot be made is reported and left out, so that
     // a tap never runs into it.
     std::vector<MessageCall>* calls = &out;
-    ctx.QueueCheck([calls, written = std::move(written)]() {
+    ctx.QueueCheck([calls, readable = std::move(readable)]() {
         std::vector<std::string> problems;
         std::vector<MessageCall> kept;
         for (std::size_t i = 0; i < calls->size(); ++i) {
             MessageCall& call = (*calls)[i];
             // Unreadable calls and broken references have been reported already.
-            if (!written[i].readable || !call.target) continue;
-            std::string problem = CheckMessageReceiver(*call.target.Get(), written[i].target, call.method, MessageArgOf(call.argument));
+            if (!readable[i] || !call.target) continue;
+            std::string problem = CheckMessageReceiver(*call.target.Get(), call.method, MessageArgOf(call.argument));
             if (problem.empty()) kept.push_back(std::move(call));
             else problems.push_back(std::move(problem));
         }

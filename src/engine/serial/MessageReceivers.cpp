@@ -8,6 +8,17 @@
 #include "engine/serial/TypeRegistry.h"
 
 namespace engine {
+namespace {
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.GetName();
+    for (const GameObject* parent = object.GetParentObject(); parent; parent = parent->GetParentObject()) {
+        path = Str(parent->GetName(), "/", path);
+    }
+    return path;
+}
+
+}  // namespace
 
 void message_handler::ReportMismatch(std::string_view type, std::string_view message, MessageArg takes, const MessageValue& value) {
     Log::Error(Str(type, ": the message '", message, "' takes ", MessageArgName(takes), "; it came with ",
@@ -21,7 +32,8 @@ bool DeliverDeclaredMessage(Component& receiver, std::string_view message, const
     return info && info->invoke(receiver, value);
 }
 
-std::string CheckMessageReceiver(const GameObject& target, std::string_view targetPath, std::string_view message, MessageArg given) {
+std::string CheckMessageReceiver(const GameObject& target, std::string_view message, MessageArg given) {
+    const std::string targetPath = PathOf(target);
     std::string mismatch;
     std::vector<std::string_view> answered;
     for (const auto& component : target.GetAllComponents()) {

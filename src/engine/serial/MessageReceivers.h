@@ -16,7 +16,7 @@ bool DeliverDeclaredMessage(Component& receiver, std::string_view message, const
 
 // Why content cannot send `message` with an argument of kind `given` to `target`: ""
 // when a component of it declares the message with an argument that fits, else a
-// diagnostic naming the target as content wrote it (`targetPath`) and what it answers.
-std::string CheckMessageReceiver(const GameObject& target, std::string_view targetPath, std::string_view message, MessageArg given);
+// diagnostic naming the target by its path and saying what it answers.
+std::string CheckMessageReceiver(const GameObject& target, std::string_view message, MessageArg given);
 
 }  // namespace engine
