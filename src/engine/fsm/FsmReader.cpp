@@ -164,6 +164,17 @@ void FsmReader::ReadVariables(FsmVariables& variables, const Json& list, ReadCon
     }
 }
 
+void FsmReader::ReadVariableValues(FsmVariables& variables, const Json& values, ReadContext& ctx) {
+    if (!values.is_object()) {
+        ctx.Error("new values of variables are an object {\"name\": value}");
+        return;
+    }
+    for (const auto& [name, value] : values.items()) {
+        if (FsmVariable* variable = variables.Find(name)) ReadVariableValue(*variable, value, ctx);
+        else ctx.Error(Str("the machine has no variable '", name, "'"));
+    }
+}
+
 Json FsmReader::WriteVariables(const FsmVariables& variables, const WriteContext& ctx) {
     Json out = Json::array();
     for (const auto& variable : variables.GetAll()) {

@@ -16,6 +16,14 @@ void RegisterFsmTypes() {
         .Custom(
             "fsm", [](FsmComponent& component, const Json& value, ReadContext& ctx) { FsmReader::Read(component.GetFsm(), value, ctx); },
             [](const FsmComponent& component, const WriteContext& ctx) { return FsmReader::Write(component.GetFsm(), ctx); })
+        // New values for variables of the machine read already (overrides of a template
+        // instance); "fsm" carries the values when a machine is copied.
+        .Custom(
+            "variables",
+            [](FsmComponent& component, const Json& value, ReadContext& ctx) {
+                FsmReader::ReadVariableValues(component.GetFsm().GetVariables(), value, ctx);
+            },
+            [](const FsmComponent&, const WriteContext&) { return Json::object(); })
         // An object may carry several machines: only the one that has the state takes it.
         .Message("SetState", [](FsmComponent& component, std::string_view state) {
             return component.GetFsm().FindState(state) != nullptr && component.SetState(state);

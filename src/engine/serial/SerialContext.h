@@ -34,11 +34,13 @@ public:
     GameObject* GetCurrentObject() const { return m_CurrentObject; }
 
     // A reference written in content: "Root/Child" names an object from the roots of the
-    // file; "." is the object being read; {"instance": id} is a live object and is only
-    // allowed when copying live objects.
+    // file; "." is the object being read; {"object": path, "component": type} its first
+    // component of that type, and with "index": n the one after n others of the type;
+    // {"instance": id} is a live object and is only allowed when copying live objects.
     struct PendingRef {
         std::string path;
         std::string componentType;  // empty: the reader's own type decides
+        int componentIndex = 0;     // among the object's components of componentType
         int instanceId = 0;
         GameObject* owner = nullptr;
         std::string where;  // diagnostic prefix recorded at read time
