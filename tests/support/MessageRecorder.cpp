@@ -17,7 +17,7 @@ void MessageRecorder::Register() {
         .Message("SetFlag", [](MessageRecorder& r, bool flag) { r.Record("SetFlag", flag ? "true" : "false"); })
         .Message("SetCount", [](MessageRecorder& r, int count) { r.Record("SetCount", std::to_string(count)); })
         .Message("SetSpeed", [](MessageRecorder& r, float speed) { r.Record("SetSpeed", engine::Str(speed)); })
-        .Message("SetLabel", [](MessageRecorder& r, std::string_view label) { r.Record("SetLabel", std::string(label)); })
+        .Message("SetLabel", [](MessageRecorder& r, const std::string& label) { r.Record("SetLabel", label); })
         .Message("SetTarget", [](MessageRecorder& r, engine::GameObject* target) {
             r.Record("SetTarget", target ? target->GetName() : "null");
         });

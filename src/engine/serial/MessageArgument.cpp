@@ -35,6 +35,12 @@ bool ContentArgumentFits(MessageArg declared, MessageArg given) {
     return declared == given || (declared == MessageArg::Float && given == MessageArg::Int);
 }
 
+const std::string* TextArgument(const MessageValue& value) {
+    static const std::string kNone;
+    if (std::holds_alternative<std::monostate>(value)) return &kNone;
+    return std::get_if<std::string>(&value);
+}
+
 GameObject* ObjectOfArgument(Object* object) {
     if (auto* component = dynamic_cast<Component*>(object)) return &component->GetGameObject();
     return dynamic_cast<GameObject*>(object);

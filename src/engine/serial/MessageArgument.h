@@ -22,6 +22,8 @@ MessageArg MessageArgOf(const MessageValue& value);
 bool ContentArgumentFits(MessageArg declared, MessageArg given);
 // The scene object an object argument stands for: itself, or a component's object.
 GameObject* ObjectOfArgument(Object* object);
+// The text a value carries (an empty one for no value), or nullptr for another kind.
+const std::string* TextArgument(const MessageValue& value);
 
 // The C++ parameter types a declared message may take, and their kinds.
 template <class A>

@@ -76,6 +76,19 @@ MessageInfo MakeMessageInfo(std::string typeName, std::string name, F handler) {
             } else {
                 return message_handler::Taken(std::invoke(handler, receiver));
             }
+        } else if constexpr (std::is_same_v<std::decay_t<A>, std::string>) {
+            // By reference into the value: delivering a text copies nothing.
+            const std::string* text = TextArgument(value);
+            if (!text) {
+                message_handler::ReportMismatch(typeName, name, MessageArg::Text, value);
+                return false;
+            }
+            if constexpr (std::is_void_v<std::invoke_result_t<F, T&, const std::string&>>) {
+                std::invoke(handler, receiver, *text);
+                return true;
+            } else {
+                return message_handler::Taken(std::invoke(handler, receiver, *text));
+            }
         } else {
             using Param = std::decay_t<A>;
             std::optional<Param> argument = MessageArgument<Param>(value);
