@@ -136,12 +136,4 @@ void NBDialogManager::Close(int id, bool confirmed, std::string_view idText) {
     _delegates.erase(id);
 }
 
-bool NBDialogManager::ReceiveMessage(std::string_view message, const engine::MessageValue& value) {
-    const bool submit = message == engine::NativeDialogPlugin::kOnSubmit;
-    if (!submit && message != engine::NativeDialogPlugin::kOnCancel) return false;
-    const auto* text = std::get_if<std::string>(&value);
-    Answer(text ? std::string_view(*text) : std::string_view(), submit);
-    return true;
-}
-
 }  // namespace Nimbo

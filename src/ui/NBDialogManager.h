@@ -37,8 +37,6 @@ public:
     // Pending dialogs by id.
     const std::map<int, std::shared_ptr<NBNativeDialog>>& Delegates() const { return _delegates; }
 
-    bool ReceiveMessage(std::string_view message, const engine::MessageValue& value) override;
-
 private:
     std::shared_ptr<NBNativeDialog> Open(std::shared_ptr<NBNativeDialog> dialog, const char* method, std::string_view a,
                                          std::string_view b, std::string_view c, std::string_view d, int argCount);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FsmTestActions.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/fsm/FsmComponent.h"
 #include "engine/fsm/FsmModule.h"
@@ -255,6 +256,8 @@ TEST_F(FsmTest, DestroyingTheObjectLeavesTheActiveState) {
 }
 
 TEST_F(FsmTest, SetStateMessageSwitchesTheMachineThatHasTheState) {
+    // The machine component declares its messages when the engine's types register.
+    engine::RegisterEngineTypes();
     GameObject& go = GameObject::Create("Lock");
     go.SetActive(false);
     auto other = std::make_unique<Fsm>();
