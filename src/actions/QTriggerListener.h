@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Signal.h"
+#include "engine/core/ContentEvent.h"
 #include "engine/events/EventData.h"
 #include "engine/events/EventHandlers.h"
 #include "input/INBRaycastFilter.h"
@@ -10,7 +10,8 @@ namespace Qiro {
 // The pointer listener that the mini-games and the loose room items put on their
 // objects: begin drag, drag, end drag, click and up each go to the callback of the same
 // name, which any number of subscribers may share (Connect with an owner key, then
-// DisconnectOwner, or Disconnect by the id Connect returned). It is a raycast filter:
+// DisconnectOwner, or Disconnect by the id Connect returned), and content may wire to
+// calls. It is a raycast filter:
 // with RaycasetValid false the pointer passes through its object to what lies behind.
 // It deliberately knows nothing of the game mask: masks reach NBEventTriggerListener.
 class QTriggerListener : public engine::Component,
@@ -21,7 +22,7 @@ class QTriggerListener : public engine::Component,
                          public engine::IPointerUpHandler,
                          public Nimbo::INBRaycastFilter {
 public:
-    using Callback = engine::Signal<engine::PointerEventData&>;
+    using Callback = engine::ContentEvent<engine::PointerEventData&>;
 
     Callback onBeginDrag;
     Callback onDrag;

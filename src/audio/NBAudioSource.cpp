@@ -14,23 +14,13 @@ void NBAudioSource::Stop() {
     if (NBAudioManager* audio = NBAudioManager::SP()) audio->StopSound(m_AudioClip.Get());
 }
 
-bool NBAudioSource::ReceiveMessage(std::string_view message, const engine::MessageValue&) {
-    if (message == "Play") {
-        Play();
-        return true;
-    }
-    if (message == "Stop") {
-        Stop();
-        return true;
-    }
-    return false;
-}
-
 void NBAudioSource::Register() {
     engine::TypeRegistry::Get()
         .Component<NBAudioSource>("NBAudioSource")
         .Field("m_AudioClip", &NBAudioSource::m_AudioClip)
-        .Field("m_Loop", &NBAudioSource::m_Loop);
+        .Field("m_Loop", &NBAudioSource::m_Loop)
+        .Message("Play", &NBAudioSource::Play)
+        .Message("Stop", &NBAudioSource::Stop);
 }
 
 }  // namespace Nimbo

@@ -20,8 +20,6 @@ public:
     bool GetLoop() const { return m_Loop; }
     void SetLoop(bool loop) { m_Loop = loop; }
 
-    bool ReceiveMessage(std::string_view message, const engine::MessageValue& value) override;
-
     static void Register();
 
 private:

@@ -27,7 +27,15 @@ void InstallFramework(engine::Engine& engine) {
     engine::Runtime& runtime = engine.GetRuntime();
     if (runtime.BeforeFirstSceneLoad().HasOwner(&kInstallOwner)) return;
     runtime.BeforeFirstSceneLoad().Connect([] { NBDirector::Initialize(); }, &kInstallOwner);
-    runtime.Shutdown().Connect([] { SharedInstances::ResetAll(); }, &kInstallOwner);
+    runtime.Shutdown().Connect(
+        [] {
+            SharedInstances::ResetAll();
+            // The parts installed on this runtime set their hooks anew on the next one; a
+            // hook left over would run for a runtime that never installed its part.
+            NBDirector::Hooks() = {};
+            Qiro::Launch::Hooks() = {};
+        },
+        &kInstallOwner);
 }
 
 }  // namespace Nimbo

@@ -12,7 +12,8 @@ class NBDirector;
 
 // The places where parts of the system built on top of the director take part in its
 // start-up, its scene activation and its pump. Each part's install function sets its
-// hooks; an empty hook is a step that part does not exist for yet, and is skipped.
+// hooks; an empty hook is a step that part does not exist for yet, and is skipped. The
+// runtime's shutdown empties them (InstallFramework).
 struct NBDirectorHooks {
     // Start-up step 2: adds the pointer input module to "NBDirectorGo" (and hands it to
     // NBDirector::SetInputModule).

@@ -1,5 +1,7 @@
 #include "framework/VoFields.h"
 
+#include <cstdint>
+
 namespace Qiro {
 namespace {
 
@@ -11,6 +13,7 @@ bool ReadTextMap(Map& out, const engine::Json& j, engine::ReadContext& ctx, cons
     }
     Map read;
     for (const auto& [key, value] : j.items()) {
+        if (value.is_null()) continue;
         if (!value.is_string()) {
             ctx.Error(engine::Str("the value of \"", key, "\" must be a string, found ", engine::JsonTypeName(value)));
             return false;
@@ -22,6 +25,14 @@ bool ReadTextMap(Map& out, const engine::Json& j, engine::ReadContext& ctx, cons
 }
 
 }  // namespace
+
+bool VoFieldTraits<bool>::Read(bool& out, const engine::Json& j, engine::ReadContext& ctx) {
+    if (j.is_number_integer() && (j.get<std::int64_t>() == 0 || j.get<std::int64_t>() == 1)) {
+        out = j.get<std::int64_t>() == 1;
+        return true;
+    }
+    return engine::FieldTraits<bool>::Read(out, j, ctx);
+}
 
 bool VoFieldTraits<LangText>::Read(LangText& out, const engine::Json& j, engine::ReadContext& ctx) {
     LangText::Map map;

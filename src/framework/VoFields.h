@@ -21,13 +21,21 @@ struct VoFieldTraits {
     static bool Read(M& out, const engine::Json& j, engine::ReadContext& ctx) { return engine::FieldTraits<M>::Read(out, j, ctx); }
 };
 
-// A JSON object whose members are language codes with text values.
+// true or false; spreadsheet exports write the numbers 1 and 0 for them, which count as
+// well. Any other number is an error.
+template <>
+struct VoFieldTraits<bool> {
+    static bool Read(bool& out, const engine::Json& j, engine::ReadContext& ctx);
+};
+
+// A JSON object whose members are language codes with text values; a null text is a
+// language the row leaves out.
 template <>
 struct VoFieldTraits<LangText> {
     static bool Read(LangText& out, const engine::Json& j, engine::ReadContext& ctx);
 };
 
-// A JSON object with text values.
+// A JSON object with text values; null values are left out.
 template <>
 struct VoFieldTraits<std::map<std::string, std::string>> {
     static bool Read(std::map<std::string, std::string>& out, const engine::Json& j, engine::ReadContext& ctx);
@@ -49,7 +57,8 @@ struct VoFieldTraits<std::optional<M>> {
 };
 
 // The fields of one record type, by their JSON member names (spelled exactly as the
-// record's fields). Members a row omits keep the record's defaults.
+// record's fields). Members a row omits keep the record's defaults, and so do members
+// that are null: exports write an empty cell so.
 template <class T>
 class VoFields {
 public:
@@ -77,6 +86,7 @@ public:
                 engine::Log::Warning(engine::Str(where(), ": unknown member \"", key, "\" of ", m_TypeName, " (ignored)"));
                 continue;
             }
+            if (value.is_null()) continue;
             ctx.SetField(key);
             field->read(out, value, ctx);
             ctx.SetField("");

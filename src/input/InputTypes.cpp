@@ -1,5 +1,6 @@
 #include "input/InputTypes.h"
 
+#include "engine/serial/MessageCallField.h"
 #include "engine/serial/TypeRegistry.h"
 #include "input/DragComponent.h"
 #include "input/DragEntryComponent.h"
@@ -33,7 +34,12 @@ void RegisterInputTypes() {
         .Property("eventMask", &NB2DRaycaster::GetEventMask, &NB2DRaycaster::SetEventMask);
     registry.Component<NBEventTriggerListener>("NBEventTriggerListener")
         .Field("RaycasetValid", &NBEventTriggerListener::RaycasetValid)
-        .Field("gameMask", &NBEventTriggerListener::gameMask);
+        .Field("gameMask", &NBEventTriggerListener::gameMask)
+        .Field("OnClick", &NBEventTriggerListener::OnClick)
+        .Field("OnDown", &NBEventTriggerListener::OnDown)
+        .Field("OnEnter", &NBEventTriggerListener::OnEnter)
+        .Field("OnExit", &NBEventTriggerListener::OnExit)
+        .Field("OnUp", &NBEventTriggerListener::OnUp);
     registry.Component<DragComponent>("DragComponent");
     registry.Component<MSDragComponent>("MSDragComponent")
         .Property("m_Threshold", &MSDragComponent::GetThreshold, &MSDragComponent::SetThreshold)

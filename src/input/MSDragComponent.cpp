@@ -29,6 +29,8 @@ void MSDragComponent::PassEvent(engine::PointerEventData& eventData, void (Handl
 
 void MSDragComponent::Awake() { m_RaycastResults.reserve(16); }
 
+void MSDragComponent::OnInitializePotentialDrag(engine::PointerEventData&) { isDraging = false; }
+
 void MSDragComponent::OnBeginDrag(engine::PointerEventData& eventData) {
     isDraging = true;
     PassEvent(eventData, &engine::IBeginDragHandler::OnBeginDrag);

@@ -15,7 +15,10 @@ namespace Nimbo {
 // the item drag starts and this press sends no more drag events here.
 // isDraging is true from the engine's begin-drag on this object to its end-drag; a click
 // handler on the same object reads and clears it to swallow the click that ends a drag.
+// Every press clears it again: an item drag takes the press away, so no click comes to
+// clear it, and the next tap must not be swallowed.
 class MSDragComponent : public DragComponent,
+                        public engine::IInitializePotentialDragHandler,
                         public engine::IBeginDragHandler,
                         public engine::IDragHandler,
                         public engine::IEndDragHandler {
@@ -30,6 +33,7 @@ public:
     bool isDraging = false;
 
     void Awake() override;
+    void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Signal.h"
+#include "engine/core/ContentEvent.h"
 #include "engine/events/EventData.h"
 #include "engine/events/EventHandlers.h"
 #include "input/IGameMask.h"
@@ -12,7 +12,8 @@ void RegisterInputTypes();
 
 // The small listener through which code subscribes to one object's pointer events:
 // click, down, enter, exit and up, each a multicast callback taking the listener's
-// object and the event. Subscribers connect with an owner key and disconnect by owner.
+// object and the event. Subscribers connect with an owner key and disconnect by owner;
+// content wires the same callbacks to calls.
 // It is a raycast filter (RaycasetValid) and a game-mask member: with the game mask off
 // it still takes hits but calls nothing.
 // It does not handle drags; those go to the drag layer's components.
@@ -24,7 +25,7 @@ class NBEventTriggerListener : public engine::Component,
                                public engine::IPointerUpHandler,
                                public IGameMask {
 public:
-    using VoidDelegate1 = engine::Signal<engine::GameObject&, engine::PointerEventData&>;
+    using VoidDelegate1 = engine::ContentEvent<engine::GameObject&, engine::PointerEventData&>;
 
     // The object's listener, added to the object when it has none.
     static NBEventTriggerListener& Get(engine::GameObject& go);

@@ -83,17 +83,4 @@ void NBAnimatorCtrl::onNBEvent(std::string_view eventName) {
     if (onEvent) onEvent(m_clipName, std::string(eventName));
 }
 
-bool NBAnimatorCtrl::ReceiveMessage(std::string_view message, const engine::MessageValue& value) {
-    if (message == "onNBAnimateComplete") {
-        onNBAnimateComplete();
-        return true;
-    }
-    if (message == "onNBEvent") {
-        const auto* text = std::get_if<std::string>(&value);
-        onNBEvent(text ? std::string_view(*text) : std::string_view());
-        return true;
-    }
-    return false;
-}
-
 }  // namespace Nimbo

@@ -42,7 +42,6 @@ public:
     const std::string& ClipName() const { return m_clipName; }
 
     void Start() override;
-    bool ReceiveMessage(std::string_view message, const engine::MessageValue& value) override;
 
 private:
     friend void RegisterUITypes();

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Signal.h"
+#include "engine/core/ContentEvent.h"
 #include "engine/events/EventHandlers.h"
 
 namespace engine {
@@ -25,8 +25,8 @@ class NBButtonScale : public engine::Component,
                       public engine::IPointerClickHandler {
 public:
     float scale = 1.1f;
-    engine::Signal<> onClick;
-    engine::Signal<> onLongPress;
+    engine::ContentEvent<> onClick;
+    engine::ContentEvent<> onLongPress;
 
     bool interactable() const { return m_Interactable; }
     // A new value switches the grey look of the image; the same value changes nothing.

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
+#include "engine/core/ContentEvent.h"
 #include "engine/events/EventHandlers.h"
 #include "engine/render/Sprite.h"
 
@@ -14,7 +14,7 @@ namespace Nimbo {
 void RegisterUITypes();
 
 // The toggle's events: the new isDisable.
-using SButtonToggleEvent = engine::Signal<bool>;
+using SButtonToggleEvent = engine::ContentEvent<bool>;
 
 // A two-state button on a UI image: a click flips isDisable, shows m_disableSp over the
 // image's own sprite while isDisable is set (the image's override sprite), and fires

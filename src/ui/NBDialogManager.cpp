@@ -81,9 +81,12 @@ std::shared_ptr<NBNativeDialog> NBDialogManager::ShowDialogOK(std::string title,
 std::shared_ptr<NBNativeDialog> NBDialogManager::Open(std::shared_ptr<NBNativeDialog> dialog, const char* method,
                                                       std::string_view a, std::string_view b, std::string_view c,
                                                       std::string_view d, int argCount) {
+    // NOTE: a dialog that cannot be shown is answered false at once: no answer would ever
+    // come for it, and its caller may be waiting on one.
     engine::JavaBridge* bridge = engine::JavaBridge::Current();
     if (!bridge) {
-        engine::Log::Error(engine::Str("NBDialogManager: no Java bridge; the dialog '", dialog->Title, "' is not shown"));
+        engine::Log::Error(engine::Str("NBDialogManager: no Java bridge; the dialog '", dialog->Title, "' is not shown and answers false"));
+        dialog->onClose(false);
         return dialog;
     }
     engine::JavaArgs args{a, b};
@@ -93,7 +96,8 @@ std::shared_ptr<NBNativeDialog> NBDialogManager::Open(std::shared_ptr<NBNativeDi
     const int* id = result.AsInt();
     if (!id) {
         engine::Log::Error(engine::Str("NBDialogManager: ", method, " answered ", result.TypeName(), ", not the id of the box; the dialog '",
-                                       dialog->Title, "' is not pending"));
+                                       dialog->Title, "' is not shown and answers false"));
+        dialog->onClose(false);
         return dialog;
     }
     dialog->ID = *id;
@@ -130,14 +134,6 @@ void NBDialogManager::Close(int id, bool confirmed, std::string_view idText) {
     const std::shared_ptr<NBNativeDialog> dialog = it->second;
     dialog->onClose(confirmed);
     _delegates.erase(id);
-}
-
-bool NBDialogManager::ReceiveMessage(std::string_view message, const engine::MessageValue& value) {
-    const bool submit = message == engine::NativeDialogPlugin::kOnSubmit;
-    if (!submit && message != engine::NativeDialogPlugin::kOnCancel) return false;
-    const auto* text = std::get_if<std::string>(&value);
-    Answer(text ? std::string_view(*text) : std::string_view(), submit);
-    return true;
 }
 
 }  // namespace Nimbo

@@ -15,7 +15,8 @@ namespace Nimbo {
 // to the pending dialog's handle. It lives on the persistent object "NBDialogManager",
 // made on first use.
 // An answer for an id that is not pending only writes "undefined id:" and the id as a
-// warning to the debug log.
+// warning to the debug log. A dialog that cannot be shown (no Java bridge, no id from the
+// plug-in) runs its handle with false before its show returns.
 class NBDialogManager : public engine::Component {
 public:
     // The manager; its object is made on first use and survives scene loads.
@@ -35,8 +36,6 @@ public:
 
     // Pending dialogs by id.
     const std::map<int, std::shared_ptr<NBNativeDialog>>& Delegates() const { return _delegates; }
-
-    bool ReceiveMessage(std::string_view message, const engine::MessageValue& value) override;
 
 private:
     std::shared_ptr<NBNativeDialog> Open(std::shared_ptr<NBNativeDialog> dialog, const char* method, std::string_view a,

@@ -124,10 +124,11 @@ int NBPageView::DecideTurn(const engine::PointerEventData& eventData) const {
         return 0;
     }
     const engine::RectTransform* content = GetContent();
-    const engine::RectTransform* viewport = GetViewport();
-    if (!content || !viewport) return 0;
+    // NOTE: half of the view itself, not of its viewport, which content may make smaller.
+    const auto* view = dynamic_cast<const engine::RectTransform*>(&GetTransform());
+    if (!content || !view) return 0;
     const float travel = content->GetAnchoredPosition()[axis] - m_contentPos[axis];
-    const float half = viewport->GetRect().size()[axis] * 0.5f;
+    const float half = view->GetRect().size()[axis] * 0.5f;
     const float forward = horizontal ? -travel : travel;
     if (forward > half) return 1;
     if (forward < -half) return -1;

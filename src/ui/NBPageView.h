@@ -21,7 +21,10 @@ class NBPageIndicator;
 // A scroll view whose content is a row (horizontal) or a column (vertical) of pages, the
 // content's children in child order, and whose drags always end on a whole page: a quick
 // flick turns one page, a slow drag turns one when the content travelled more than half
-// the view, anything else springs back. While a drag runs the scroll view's own drag,
+// the view, anything else springs back. A flick is measured along the view's axis only,
+// from the press to the release: more than kFlickDistance pixels in under kFlickTime, its
+// direction that of the whole move (not of the last frame's). "Half the view" is half of
+// the view's own rect, whatever viewport the scroll view clips to. While a drag runs the scroll view's own drag,
 // inertia and elasticity apply; afterwards the content eases to its page, covering
 // `pageDamp` of the remaining distance each frame.
 // It does not lay the pages out: their anchored positions come from the scene data, and

@@ -60,7 +60,10 @@ public:
         if (!view) return;
         NBEventManager::SP().ExecuteEvent(NBUIEvent::UIRemoveCanvas, {view});
         view->CtrlDestroy();
+        // NOTE: a view that dies with its scene is already marked; destoryed() still sees it.
+        m_isUnloading = true;
         destoryed();
+        m_isUnloading = false;
         m_view.Reset();
         m_isShow = false;
         m_isLogicShow = false;
@@ -91,7 +94,7 @@ public:
     // The live view, or nullptr while the panel is unloaded.
     TUIView* View() const {
         TUIView* view = m_view.Get();
-        return view && !view->IsDestroying() ? view : nullptr;
+        return view && (m_isUnloading || !view->IsDestroying()) ? view : nullptr;
     }
     const NBUIVo& UIVo() const { return m_uivo; }
 
@@ -121,6 +124,9 @@ protected:
     engine::Ref<TUIView> m_view;
 
 private:
+    // Inside DestoryUI, while destoryed() runs.
+    bool m_isUnloading = false;
+
     void loadOver(const engine::Template& prefab, const std::string& path) {
         m_isLoadingRes = false;
         engine::GameObject* made = engine::Instantiate(prefab);

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
+#include "engine/core/ContentEvent.h"
 #include "engine/events/EventHandlers.h"
 #include "engine/sound/AudioClip.h"
 
@@ -29,10 +29,10 @@ class QiroScaleSprite : public engine::Component,
 public:
     float offsetScale = -0.05f;
     engine::Ref<engine::AudioClip> BtnAudio;
-    engine::Signal<> onClick;
-    engine::Signal<> pointDwon;
-    engine::Signal<> pointUp;
-    engine::Signal<> onLongPress;
+    engine::ContentEvent<> onClick;
+    engine::ContentEvent<> pointDwon;
+    engine::ContentEvent<> pointUp;
+    engine::ContentEvent<> onLongPress;
 
     bool interactable() const { return m_Interactable; }
     // A new value switches the grey look of the sprite; the same value changes nothing.

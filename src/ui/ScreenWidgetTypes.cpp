@@ -40,7 +40,10 @@ void RegisterScreenWidgetTypes() {
         .Field("pageIndicator", &NBPageView::pageIndicator)
         .Field("pageDamp", &NBPageView::pageDamp)
         .Field("dragEnableOutSide", &NBPageView::dragEnableOutSide)
-        .Field("autoInit", &NBPageView::autoInit);
+        .Field("autoInit", &NBPageView::autoInit)
+        .Message("NextPage", &NBPageView::NextPage)
+        .Message("PrevPage", &NBPageView::PrevPage)
+        .Message("ShowPage", &NBPageView::ShowPage);
 
     registry.Component<NBPageIndicator>("NBPageIndicator")
         .Field("defaultState", &NBPageIndicator::defaultState)

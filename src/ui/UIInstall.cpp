@@ -1,11 +1,13 @@
 #include "ui/UIInstall.h"
 
 #include "engine/Engine.h"
+#include "engine/bridge/NativeDialogPlugin.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/ShaderFeatures.h"
 #include "engine/render/SpriteField.h"
 #include "engine/serial/Instantiate.h"
+#include "engine/serial/MessageCallField.h"
 #include "engine/serial/TypeRegistry.h"
 #include "framework/Launch.h"
 #include "framework/NBDirector.h"
@@ -61,22 +63,42 @@ void RegisterUITypes() {
     registry.Component<NBUIBaseView>("NBUIBaseView");
     registry.Component<NBUICanvas>("NBUICanvas");
     registry.Component<NBUILink>("NBUILink").Field("UIID", &NBUILink::UIID);
-    registry.Component<NBDialogManager>("NBDialogManager");
+    registry.Component<NBDialogManager>("NBDialogManager")
+        .Message(engine::NativeDialogPlugin::kOnSubmit, &NBDialogManager::OnSubmit)
+        .Message(engine::NativeDialogPlugin::kOnCancel, &NBDialogManager::OnCancel)
+        .Message("DissmissDialog", &NBDialogManager::DissmissDialog);
     registry.Component<NBButtonScale>("NBButtonScale")
         .Field("scale", &NBButtonScale::scale)
         .Field("m_isLongPress", &NBButtonScale::m_isLongPress)
-        .Field("m_Interactable", &NBButtonScale::m_Interactable);
+        .Field("m_Interactable", &NBButtonScale::m_Interactable)
+        .Field("onClick", &NBButtonScale::onClick)
+        .Field("onLongPress", &NBButtonScale::onLongPress);
     registry.Component<NBButtonToggle>("NBButtonToggle")
         .Field("m_interactable", &NBButtonToggle::m_interactable)
         .Field("m_disableSp", &NBButtonToggle::m_disableSp)
-        .Field("m_isDisable", &NBButtonToggle::m_isDisable);
-    registry.Component<NBAnimatorCtrl>("NBAnimatorCtrl").Field("m_IsAutoPlay", &NBAnimatorCtrl::m_IsAutoPlay);
+        .Field("m_isDisable", &NBButtonToggle::m_isDisable)
+        .Field("onClick", &NBButtonToggle::onClick)
+        .Field("onValueChange", &NBButtonToggle::onValueChange);
+    registry.Component<NBAnimatorCtrl>("NBAnimatorCtrl")
+        .Field("m_IsAutoPlay", &NBAnimatorCtrl::m_IsAutoPlay)
+        .Message("Play", [](NBAnimatorCtrl& ctrl, std::string_view name) { ctrl.Play(name); })
+        .Message("Stop", &NBAnimatorCtrl::Stop)
+        .Message("Pasue", &NBAnimatorCtrl::Pasue)
+        .Message("Resume", &NBAnimatorCtrl::Resume)
+        .Message("StopBegain", &NBAnimatorCtrl::StopBegain)
+        .Message("StopEnd", &NBAnimatorCtrl::StopEnd)
+        .Message("onNBAnimateComplete", &NBAnimatorCtrl::onNBAnimateComplete)
+        .Message("onNBEvent", &NBAnimatorCtrl::onNBEvent);
     registry.Component<NBImageGray>("NBImageGray").Field("m_IsGray", &NBImageGray::m_IsGray);
     registry.Component<Qiro::QiroScaleSprite>("QiroScaleSprite")
         .Field("offsetScale", &Qiro::QiroScaleSprite::offsetScale)
         .Field("BtnAudio", &Qiro::QiroScaleSprite::BtnAudio)
         .Field("m_isLongPress", &Qiro::QiroScaleSprite::m_isLongPress)
-        .Field("m_Interactable", &Qiro::QiroScaleSprite::m_Interactable);
+        .Field("m_Interactable", &Qiro::QiroScaleSprite::m_Interactable)
+        .Field("onClick", &Qiro::QiroScaleSprite::onClick)
+        .Field("pointDwon", &Qiro::QiroScaleSprite::pointDwon)
+        .Field("pointUp", &Qiro::QiroScaleSprite::pointUp)
+        .Field("onLongPress", &Qiro::QiroScaleSprite::onLongPress);
     registry.Component<NBUIFlippable>("NBUIFlippable")
         .Field("m_Horizontal", &NBUIFlippable::m_Horizontal)
         .Field("m_Veritical", &NBUIFlippable::m_Veritical);

@@ -174,6 +174,54 @@ TEST(ConfigTablesTest, BadRowsAreReportedWithTheFileAndRowAndTheRestLoads) {
     EXPECT_EQ(logs.Count("[3]: unknown member \"Colour\" of BagItemCombineVo"), 1);
 }
 
+TEST(ConfigTablesTest, AnEmptyCellExportedAsNullIsAnAbsentMember) {
+    LogCapture logs;
+    Qiro::BagItemVoCfgMgr items;
+    const auto text = Text(R"([
+        {"ID": 5, "IconUrl": null, "DialogID": null, "UseTarget": null, "Triggers": null, "IsPile": null,
+         "LangTxt": {"en": "Rope", "jp": null}},
+        {"ID": 6, "IconUrl": "coin", "NumPile": null, "LangTxt": null}
+    ])",
+                           "Configs/BagItemCfg");
+    ASSERT_TRUE(items.Init(text.get()));
+    ASSERT_TRUE(items.Has(5)) << "diagnostics: " << testing::PrintToString(logs.Diagnostics());
+    const Qiro::BagItemVo& rope = *items.GetConfig(5);
+    EXPECT_EQ(rope.IconUrl, "");
+    EXPECT_EQ(rope.DialogID, 0);
+    EXPECT_TRUE(rope.UseTarget.empty());
+    EXPECT_FALSE(rope.Triggers.has_value());
+    EXPECT_FALSE(rope.IsPile);
+    EXPECT_EQ(rope.LangTxt.Get("jp"), "Rope") << "a language left empty falls back to English";
+    ASSERT_TRUE(items.Has(6));
+    EXPECT_EQ(items.GetConfig(6)->IconUrl, "coin");
+    EXPECT_EQ(items.GetConfig(6)->NumPile, 0);
+    EXPECT_TRUE(logs.Diagnostics().empty()) << testing::PrintToString(logs.Diagnostics());
+}
+
+TEST(ConfigTablesTest, BoolCellsTakeTrueFalseAndTheNumbersZeroAndOne) {
+    struct Case {
+        const char* cell;
+        bool loads;
+        bool value;
+    };
+    for (const Case c : {Case{"true", true, true}, Case{"false", true, false}, Case{"1", true, true}, Case{"0", true, false},
+                         Case{"2", false, false}, Case{"0.5", false, false}, Case{"\"yes\"", false, false}}) {
+        SCOPED_TRACE(c.cell);
+        LogCapture logs;
+        logs.Expect("Configs/BagItemCfg.json: [0]");
+        Qiro::BagItemVoCfgMgr items;
+        const auto text = Text(std::string(R"([{"ID": 1, "IsCanCombine": )") + c.cell + "}]", "Configs/BagItemCfg");
+        ASSERT_TRUE(items.Init(text.get()));
+        ASSERT_EQ(items.Has(1), c.loads);
+        if (c.loads) {
+            EXPECT_EQ(items.GetConfig(1)->IsCanCombine, c.value);
+            EXPECT_TRUE(logs.Diagnostics().empty());
+        } else {
+            EXPECT_EQ(logs.Count("[0].IsCanCombine: expected true or false"), 1) << testing::PrintToString(logs.Diagnostics());
+        }
+    }
+}
+
 TEST(ConfigTablesTest, TextThatIsNotAJsonArrayLoadsNothing) {
     for (const char* json : {"[{\"ID\": 1},", "{\"ID\": 1}"}) {
         SCOPED_TRACE(json);

@@ -118,6 +118,23 @@ TEST(NBDirectorTest, StartUpRunsEveryStepInOrderAndLaunches) {
     EXPECT_EQ(director->CurScene()->GetName(), "First");
 }
 
+TEST(NBDirectorTest, HooksInstalledForOneRunAreGoneInTheNext) {
+    int canvases = 0;
+    int levelManagers = 0;
+    HarnessOptions withHooks = FrameworkOptions(testing_support::FixtureContent("framework-basic"));
+    withHooks.install = [&](engine::Engine& engine) {
+        Nimbo::InstallFramework(engine);
+        NBDirector::Hooks().createUICanvas = [&](NBDirector&) { ++canvases; };
+        Qiro::Launch::Hooks().initLevelManager = [&] { ++levelManagers; };
+    };
+    { Harness first(withHooks); }
+    EXPECT_EQ(canvases, 1);
+    EXPECT_EQ(levelManagers, 1);
+    { Harness second(FrameworkOptions(testing_support::FixtureContent("framework-basic"))); }
+    EXPECT_EQ(canvases, 1) << "a run without the UI makes no UI canvas";
+    EXPECT_EQ(levelManagers, 1);
+}
+
 TEST(NBDirectorTest, WithoutHooksStartUpStillLoadsTablesAndExecutionTags) {
     Harness harness(FrameworkOptions(testing_support::FixtureContent("framework-basic")));
     ASSERT_NE(NBDirector::SP(), nullptr);

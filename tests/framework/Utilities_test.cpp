@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,8 @@ TEST(UtilsTest, ReadingTimeCountsVisibleCharacters) {
     const std::pair<const char*, int> cases[] = {
         {"<b>ab</b>", 2}, {"ab cd", 2}, {"", 0},   {"书房里", 3}, {"a>b", 2},
         {"<color=#ffffff>x</color>", 1}, {"a<b", 1}, {"ab cd>ef", 4},
+        // Counted in 16-bit units: a character beyond the first 65536 counts twice.
+        {"\xF0\x9F\x98\x80", 2}, {"a\xF0\xA0\x80\x80" "b", 4}, {"\xC3\xA9t\xC3\xA9", 3},
     };
     for (auto [line, counted] : cases) {
         EXPECT_FLOAT_EQ(Utils::GetTimeByStr(line), static_cast<float>(counted) * 0.05f) << line;
@@ -117,6 +120,44 @@ TEST(UtilsTest, SmallHelpers) {
     std::vector<int> copy = Utils::GetDepthCopy(original);
     copy[0] = 9;
     EXPECT_EQ(original[0], 1);
+}
+
+TEST(UtilsTest, NumbersFromText) {
+    struct Case {
+        const char* text;
+        std::vector<int> numbers;
+        int last;
+    };
+    const Case cases[] = {
+        {"a12b3", {12, 3}, 3},      {"Item_007", {7}, 7},   {"no digits", {}, -1}, {"", {}, -1},
+        {"-5 and 6", {5, 6}, 6},    {"1.25", {1, 25}, 25},  {"42", {42}, 42},
+        {"99999999999 then 8", {8}, 8},  // a run too long for an int is left out
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utils::GetNumFromString(c.text), c.numbers) << c.text;
+        EXPECT_EQ(Utils::GetNumByStr(c.text), c.last) << c.text;
+    }
+    EXPECT_EQ(Utils::GetStrByIntArray({1, 20, 3}), "1203");
+    EXPECT_EQ(Utils::GetStrByIntArray({}), "");
+    EXPECT_EQ(Utils::GetStrByIntArray({-1, 0}), "-10");
+}
+
+TEST(UtilsTest, CurvePointsAndDirections) {
+    const engine::Vector3 origin{0, 0, 5}, target{4, 0, 7}, control{2, 4, 1};
+    const std::vector<engine::Vector3> points = Utils::GetBersaier2(4, origin, target, control);
+    const std::vector<engine::Vector3> expected{{0, 0, 0}, {1, 1.5f, 0}, {2, 2, 0}, {3, 1.5f, 0}, target};
+    ASSERT_EQ(points.size(), expected.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NEAR(glm::length(points[i] - expected[i]), 0, 1e-5f) << "point " << i;
+    }
+    EXPECT_EQ(Utils::GetBersaier2(0, origin, target, control), std::vector<engine::Vector3>{target});
+
+    const std::pair<float, int> angles[] = {{0, 1},    {22.4f, 1}, {22.5f, 2},  {45, 2},    {90, 3},   {135, 4}, {180, 5},
+                                            {225, 6},  {270, 7},   {315, 8},    {337.4f, 8}, {337.5f, 1}, {-22.5f, 1},
+                                            {-23, 8},  {-90, 7},   {360, 1},    {720 + 90, 3}};
+    for (const auto& [angle, direction] : angles) EXPECT_EQ(Utils::GetDirByAngle(angle), direction) << angle;
+    EXPECT_EQ(Utils::GetDirByAngle(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(Utils::GetDirByAngle(std::numeric_limits<float>::infinity()), 0);
 }
 
 TEST(UtilsTest, PointerOverUIAsksTheInstalledQuery) {

@@ -88,6 +88,20 @@ TEST_F(DragTest, WithoutPointerDataForTheFingerNothingIsJudged) {
     EXPECT_FALSE(DragManager::SP().IsDragging());
 }
 
+TEST_F(DragTest, ACancelledTouchEndsTheDragWithoutADrop) {
+    harness.TouchDown(kEmpty);
+    harness.Step();
+    entry = StartDrag();
+    const Vector2 target = harness.ScreenPointOf("Target");
+    harness.TouchMove(target);
+    harness.Step();
+    harness.TouchCancel(target);
+    harness.Step();
+    EXPECT_EQ(log.Lines(), Lines{"Entry.OnDrop(false)"}) << "a cancelled touch hits nothing, over a target or not";
+    EXPECT_FALSE(DragManager::SP().IsDragging()) << "idle in the frame of the cancel";
+    EXPECT_FALSE(entry);
+}
+
 TEST_F(DragTest, TheEntryFollowsTheHeldFingerEveryFrame) {
     harness.TouchDown(kEmpty);
     harness.Step();

@@ -13,6 +13,7 @@
 #include "input/IDrag.h"
 #include "input/INBRaycastFilter.h"
 #include "input/InputInstall.h"
+#include "input/MSDragComponent.h"
 #include "input/UIDragEntry.h"
 #include "support/CallRecorder.h"
 #include "support/Harness.h"
@@ -50,6 +51,22 @@ public:
     void OnBeginDrag(engine::PointerEventData&) override { Record(GetGameObject(), "BeginDrag"); }
     void OnDrag(engine::PointerEventData&) override { Record(GetGameObject(), "Drag"); }
     void OnEndDrag(engine::PointerEventData&) override { Record(GetGameObject(), "EndDrag"); }
+};
+
+// The click handler of a bag slot: reads and clears its MSDragComponent's isDraging, so
+// that the click ending a drag of the slot is swallowed ("TapSwallowed") and any other
+// is taken ("Tapped").
+class SlotTapLog : public engine::Component, public engine::IPointerClickHandler {
+public:
+    void OnPointerClick(engine::PointerEventData&) override {
+        auto* slot = GetGameObject().GetComponent<Nimbo::MSDragComponent>();
+        if (slot && slot->isDraging) {
+            slot->isDraging = false;
+            Record(GetGameObject(), "TapSwallowed");
+            return;
+        }
+        Record(GetGameObject(), "Tapped");
+    }
 };
 
 // A raycast filter with a fixed answer.
@@ -131,6 +148,7 @@ inline void RegisterTestTypes() {
     auto& registry = engine::TypeRegistry::Get();
     registry.Component<PointerLog>("PointerLog");
     registry.Component<DragLog>("DragLog");
+    registry.Component<SlotTapLog>("SlotTapLog");
     registry.Component<TestFilter>("TestFilter").Field("m_Valid", &TestFilter::m_Valid);
     registry.Component<RecordingDrop>("RecordingDrop").Field("m_Accept", &RecordingDrop::m_Accept);
     registry.Component<TestDragSource>("TestDragSource").Field("m_Decline", &TestDragSource::m_Decline);

@@ -149,4 +149,23 @@ TEST_F(BagSlotTest, TheItemEntryFollowsThePointerOnTheCanvasAndDropsOnAUiTarget)
     EXPECT_TRUE(Slot(kSlot0).isDraging) << "left for the slot's click handler to clear";
 }
 
+TEST_F(BagSlotTest, TheClickEndingADragIsSwallowedAndTheNextTapIsTaken) {
+    // A drag along the list ends over the slot: the click that ends it is swallowed.
+    const Vector2 began = BeginDrag(harness.ScreenPointOf(kSlot0), {0, -10});
+    Release(began);
+    EXPECT_EQ(log.Matching("Tap"), Lines{"Slot0.TapSwallowed"});
+    log.Clear();
+
+    // An item drag takes the press away from the slot: no click ends it, and the next tap
+    // on the slot is still a tap.
+    const Vector2 again = BeginDrag(harness.ScreenPointOf(kSlot0), {10, 0});
+    MoveTo(again + Vector2(60, 0));
+    ASSERT_TRUE(DragManager::SP().IsDragging());
+    Release(harness.ScreenPointOf("Canvas/Drop"));
+    EXPECT_EQ(log.Matching("Tap"), Lines{});
+    harness.Step();
+    harness.Tap(harness.ScreenPointOf(kSlot0));
+    EXPECT_EQ(log.Matching("Tap"), Lines{"Slot0.Tapped"});
+}
+
 }  // namespace

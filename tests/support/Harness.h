@@ -51,6 +51,8 @@ public:
     void TouchDown(engine::Vector2 screen, int finger = 0) { m_Backend.TouchDown(finger, screen); }
     void TouchMove(engine::Vector2 screen, int finger = 0) { m_Backend.TouchMove(finger, screen); }
     void TouchUp(engine::Vector2 screen, int finger = 0) { m_Backend.TouchUp(finger, screen); }
+    // The platform takes the touch away (an incoming call, say): it ends as cancelled.
+    void TouchCancel(engine::Vector2 screen, int finger = 0) { m_Backend.TouchCancel(finger, screen); }
     // Press, one frame, release, one frame.
     void Tap(engine::Vector2 screen, int finger = 0);
     // Press at `from`, move in `steps` frames to `to`, release there.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -125,6 +126,7 @@ TEST(PageViewDragTest, DragsEndOnAWholePage) {
         {"flick timed in real time, not game time", false, 0, {400, 700}, {320, 700}, 9, 1, 4},
         {"flick up on a column", true, 0, {270, 200}, {270, 280}, 9, 1},
         {"flick down on a column", true, 1, {270, 300}, {270, 220}, 9, 0},
+        {"quick move of 40 px along the row and 80 across is no flick", false, 1, {300, 700}, {260, 620}, 6, 1},
         {"slow drag up by 60% of the view", true, 0, {270, 130}, {270, 310}, 40, 1},
         {"slow drag up by 40% of the view", true, 0, {270, 130}, {270, 250}, 40, 0},
         {"slow drag down by 60% of the view", true, 2, {270, 380}, {270, 200}, 40, 1},
@@ -148,6 +150,36 @@ TEST(PageViewDragTest, DragsEndOnAWholePage) {
     }
 }
 
+TEST_F(PageViewTest, AFlickGoesTheWayOfItsWholeMoveNotOfItsLastFrame) {
+    NBPageView& row = Row();
+    row.Init(1);
+    harness.TouchDown({400, 700});
+    harness.Step();
+    for (const float x : {375.0f, 350.0f, 325.0f, 300.0f, 330.0f}) {
+        harness.TouchMove({x, 700});
+        harness.Step();
+    }
+    harness.TouchUp({330, 700});
+    harness.Step();
+    ASSERT_TRUE(Settle(row));
+    EXPECT_EQ(row.currentPage(), 2) << "70 px to the left in 0.1 s, though the last frame went right";
+}
+
+TEST_F(PageViewTest, HalfAPageIsHalfTheViewNotHalfItsViewport) {
+    NBPageView& row = Row();
+    engine::GameObject& viewportObject = engine::GameObject::Create("Viewport", &row.GetTransform());
+    auto& viewport = viewportObject.AddComponent<engine::RectTransform>();
+    viewport.SetSizeDelta({200, 300});
+    row.SetViewportRef(&viewport);
+    harness.Step();
+    Slide({420, 700}, {260, 700}, 40);  // 160 px: 40% of the view, 80% of the viewport
+    ASSERT_TRUE(Settle(row));
+    EXPECT_EQ(row.currentPage(), 0);
+    Slide({420, 700}, {180, 700}, 40);  // 240 px: 60% of the view
+    ASSERT_TRUE(Settle(row));
+    EXPECT_EQ(row.currentPage(), 1);
+}
+
 TEST_F(PageViewTest, ContentEasesTowardItsPageByTheDampEachFrame) {
     NBPageView& row = Row();
     row.pageDamp = 0.5f;
@@ -161,6 +193,31 @@ TEST_F(PageViewTest, ContentEasesTowardItsPageByTheDampEachFrame) {
     EXPECT_EQ(ContentPosition(row), Vector2(-400, 0));
     EXPECT_EQ(pageChanges, 1);
     EXPECT_EQ(scrollOvers, 1);
+}
+
+TEST_F(PageViewTest, TheSnapCoversTheDampEachFrameUntilWithinOneUnitAndOnlyThenReportsTheEnd) {
+    NBPageView& row = Row();
+    row.pageDamp = 0.3f;
+    row.GotoPage(1, true);
+    const Vector2 end(-400, 0);
+    Vector2 expected(0, 0);
+    int easingFrames = 0;
+    while (std::abs(expected.x - end.x) > 1) {
+        expected += (end - expected) * row.pageDamp;
+        ++easingFrames;
+        harness.Step();
+        ASSERT_NEAR(ContentPosition(row).x, expected.x, 1e-3f) << "frame " << easingFrames;
+        ASSERT_EQ(ContentPosition(row).y, 0);
+        ASSERT_EQ(scrollOvers, 0) << "frame " << easingFrames << ": the content has not arrived";
+    }
+    EXPECT_EQ(easingFrames, 17) << "0.7^17 of 400 units is the first distance within one unit";
+    EXPECT_GT(std::abs(ContentPosition(row).x - end.x), 0.5f) << "still short of the page: the snap comes next";
+    harness.Step();
+    EXPECT_EQ(ContentPosition(row), end) << "within one unit the content is placed on its page";
+    EXPECT_EQ(scrollOvers, 1);
+    EXPECT_FALSE(row.IsSettling());
+    harness.Step(3);
+    EXPECT_EQ(scrollOvers, 1) << "reported once";
 }
 
 TEST_F(PageViewTest, PageTurnsByCallFireOnlyWhenThePageChanges) {
@@ -273,7 +330,8 @@ TEST_F(PageViewTest, IndicatorHasOneDotPerPageInACentredRow) {
     EXPECT_EQ(row.GetChild(0)->GetGameObject().GetComponent<engine::Image>()->GetSprite(), normal);
     EXPECT_EQ(row.GetChild(2)->GetGameObject().GetComponent<engine::Image>()->GetSprite(), selected);
 
-    // Three pages, dots 20 wide and 10 apart: x = -30, 0 and 30. A second Build adds dots.
+    // Three pages, dots 20 wide and 10 apart: x = -30, 0 and 30. A second Build for the
+    // same count keeps the dots.
     engine::GameObject& other = engine::GameObject::Create("Other", &harness.Find("Canvas")->GetTransform());
     other.AddComponent<engine::RectTransform>();
     auto& three = other.AddComponent<NBPageIndicator>();
@@ -286,7 +344,33 @@ TEST_F(PageViewTest, IndicatorHasOneDotPerPageInACentredRow) {
     ASSERT_EQ(other.GetTransform().GetChildCount(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(other.GetTransform().GetChild(i)->GetLocalPosition().x, -30.0f + 30.0f * static_cast<float>(i));
     three.Build(3);
-    EXPECT_EQ(other.GetTransform().GetChildCount(), 6);
+    harness.Step();
+    EXPECT_EQ(other.GetTransform().GetChildCount(), 3);
+}
+
+TEST_F(PageViewTest, InitAgainKeepsOneDotPerPageAndAnotherCountReplacesThem) {
+    NBPageIndicator& dots = Dots();
+    engine::GameObject* firstDot = dots.GetDot(0);
+    Row().Init(2);
+    Row().Init(1);
+    harness.Step();
+    engine::Transform& row = dots.GetTransform();
+    ASSERT_EQ(row.GetChildCount(), 4) << "one dot per page, however often the view initialises";
+    EXPECT_EQ(dots.GetDot(0), firstDot);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(row.GetChild(i)->GetGameObject().GetComponent<engine::Image>()->GetSprite(),
+                  i == 1 ? dots.selectedState.Get() : dots.defaultState.Get())
+            << "dot " << i;
+    }
+
+    dots.Build(2);
+    harness.Step();
+    ASSERT_EQ(row.GetChildCount(), 2);
+    EXPECT_EQ(row.GetChild(0)->GetLocalPosition().x, -15);
+    EXPECT_EQ(row.GetChild(1)->GetLocalPosition().x, 15);
+    EXPECT_EQ(row.GetChild(1)->GetGameObject().GetComponent<engine::Image>()->GetSprite(), dots.selectedState.Get());
+    harness.Tap({255, 520});
+    EXPECT_EQ(Row().currentPage(), 0) << "the new dots take taps";
 }
 
 TEST_F(PageViewTest, TappingADotShowsItsPageUnlessTwoFingersAreDown) {

@@ -121,6 +121,38 @@ TEST(NativeDialogTest, AnswersWithIdsThatAreNotNumbersAreUndefined) {
     EXPECT_EQ(dialog->ID, 1);
 }
 
+// A native dialog class that knows none of the plug-in's methods.
+class SilentDialogClass : public engine::DesktopJavaClass {
+public:
+    bool CallStatic(std::string_view, const engine::JavaArgs&, engine::JavaValue&) override { return false; }
+};
+
+TEST(NativeDialogTest, ADialogThatCannotBeShownAnswersFalseAtOnce) {
+    enum class Without { Bridge, BoxId };
+    for (const Without missing : {Without::Bridge, Without::BoxId}) {
+        SCOPED_TRACE(missing == Without::Bridge ? "no Java bridge" : "the plug-in answers no id");
+        Harness h(UiOptions());
+        h.Logs().Expect("NBDialogManager:");
+        h.Logs().Expect("NBShowDialogClose");  // the bridge names the method it cannot call
+        engine::JavaBridge* bridge = engine::JavaBridge::Current();
+        if (missing == Without::Bridge) {
+            engine::JavaBridge::SetCurrent(nullptr);
+        } else {
+            h.Engine().GetModule<engine::BridgeModule>()->GetBridge().RegisterClass(engine::NativeDialogPlugin::kClassName,
+                                                                                 std::make_shared<SilentDialogClass>());
+        }
+        std::vector<bool> answers;
+        auto dialog = NBDialogManager::SP().ShowDialogClose("", "No video right now", "OK", [&](bool b) { answers.push_back(b); });
+        engine::JavaBridge::SetCurrent(bridge);
+        EXPECT_EQ(answers, std::vector<bool>{false}) << "the caller waiting on the answer goes on";
+        EXPECT_EQ(dialog->ID, -1);
+        EXPECT_TRUE(NBDialogManager::SP().Delegates().empty());
+        EXPECT_GE(h.Logs().Count("is not shown"), 1);
+        h.Step();
+        EXPECT_EQ(answers.size(), 1u);
+    }
+}
+
 TEST(NativeDialogTest, TheBoxIsModalButATouchBegunBeforeItStillEnds) {
     Harness h(UiOptions("Widgets"));
     auto& button = *h.Find("Canvas/Scale")->GetComponent<Nimbo::NBButtonScale>();

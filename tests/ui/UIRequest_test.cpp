@@ -89,6 +89,7 @@ TEST(UIRequestTest, DestroyThenShowLoadsAFreshViewAndCallsCreatedAgain) {
     Post(NBUIEvent::UIDestory, 101);
     EXPECT_EQ(events.Names(), (Lines{"NBUIDestory", "UIRemoveCanvas"}));
     EXPECT_EQ(ctrl.calls, (Lines{"created", "showed", "destoryed"}));
+    EXPECT_EQ(ctrl.viewSeenByDestoryed, "PanelA(Clone)");
     EXPECT_FALSE(ctrl.IsUILoaded());
     EXPECT_FALSE(ctrl.IsShow());
     EXPECT_TRUE(UICanvas().Views().empty());
@@ -138,6 +139,7 @@ TEST(UIRequestTest, HideOnlyActsOnAShownPanelAndShowingAgainOnlyReactivates) {
     const int sibling = shown.View()->GetTransform().GetSiblingIndex();
     Post(NBUIEvent::UIHide, 103);
     EXPECT_EQ(shown.calls, (Lines{"created", "showed", "hided"}));
+    EXPECT_TRUE(shown.viewActiveInHided) << "hided() runs before the view's Hide()";
     EXPECT_FALSE(shown.IsShow());
     EXPECT_FALSE(shown.View()->GetGameObject().IsActiveSelf());
 
@@ -207,6 +209,7 @@ TEST(UIRequestTest, LinkedPanelIsAdoptedAsShownAndUnloadsWithItsScene) {
     h.Step();
     EXPECT_FALSE(linked);
     EXPECT_EQ(ctrl.calls, (Lines{"created", "hided", "destoryed"})) << "the view's end unloads the controller";
+    EXPECT_EQ(ctrl.viewSeenByDestoryed, "LinkedPanel") << "destoryed() still sees the view that dies with its scene";
     EXPECT_FALSE(ctrl.IsUILoaded());
 
     Post(NBUIEvent::UIShow, 103);

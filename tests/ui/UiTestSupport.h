@@ -32,10 +32,21 @@ class RecordingCtrl : public Nimbo::NBUICtrlTemplate<TestPanelView> {
 public:
     using NBUICtrlTemplate::NBUICtrlTemplate;
     std::vector<std::string> calls;
+    // The name of the view destoryed() saw last ("" for none).
+    std::string viewSeenByDestoryed;
+    // Whether the view's object was still active when hided() ran last.
+    bool viewActiveInHided = false;
+
     void created() override { calls.push_back("created"); }
-    void destoryed() override { calls.push_back("destoryed"); }
+    void destoryed() override {
+        calls.push_back("destoryed");
+        viewSeenByDestoryed = View() ? View()->GetGameObject().GetName() : "";
+    }
     void showed() override { calls.push_back("showed"); }
-    void hided() override { calls.push_back("hided"); }
+    void hided() override {
+        calls.push_back("hided");
+        viewActiveInHided = View() && View()->GetGameObject().IsActiveSelf();
+    }
 };
 
 // The whole system, with the types of the fixture.

@@ -23,7 +23,8 @@ void RegisterAnimTypes() {
             [](const Animator& animator, const WriteContext& ctx) {
                 return FieldTraits<Ref<AnimatorController>>::Write(Ref<AnimatorController>(animator.GetController()), ctx);
             })
-        .Property("speed", &Animator::GetSpeed, &Animator::SetSpeed);
+        .Property("speed", &Animator::GetSpeed, &Animator::SetSpeed)
+        .Message("Play", [](Animator& animator, std::string_view state) { animator.Play(state); });
     TypeRegistry::Get()
         .Component<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
@@ -41,7 +42,9 @@ void RegisterAnimTypes() {
         .Field("seed", &ParticleSystem::seed)
         .Field("sprite", &ParticleSystem::sprite)
         .Property("sortingLayerName", &ParticleSystem::GetSortingLayerName, &ParticleSystem::SetSortingLayerName)
-        .Property("sortingOrder", &ParticleSystem::GetSortingOrder, &ParticleSystem::SetSortingOrder);
+        .Property("sortingOrder", &ParticleSystem::GetSortingOrder, &ParticleSystem::SetSortingOrder)
+        .Message("Play", &ParticleSystem::Play)
+        .Message("Stop", [](ParticleSystem& particles) { particles.Stop(); });
     RegisterAnimatorActions();
 }
 

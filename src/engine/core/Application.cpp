@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -37,12 +38,25 @@ SystemLanguage ParseSystemLanguage(std::string_view text) {
     for (const auto& entry : kNames) {
         if (Lower(entry.name) == Lower(text)) return entry.language;
     }
-    std::string locale = Lower(text.substr(0, text.find('.')));
+    // language[_Script][_REGION][.codeset][@modifier], with '-' or '_' between the parts.
+    std::string locale = Lower(text.substr(0, text.find_first_of(".@")));
     std::replace(locale.begin(), locale.end(), '-', '_');
-    const std::string language = locale.substr(0, locale.find('_'));
-    const std::string region = locale.find('_') == std::string::npos ? "" : locale.substr(locale.find('_') + 1);
+    std::vector<std::string> subtags;
+    for (std::size_t start = 0; start <= locale.size();) {
+        const std::size_t end = std::min(locale.find('_', start), locale.size());
+        subtags.push_back(locale.substr(start, end - start));
+        start = end + 1;
+    }
+    const std::string& language = subtags.front();
     if (language == "zh") {
-        if (region == "tw" || region == "hk" || region == "mo" || region == "hant") return SystemLanguage::ChineseTraditional;
+        // The script decides; without one, the regions that write Traditional Chinese.
+        for (std::size_t i = 1; i < subtags.size(); ++i) {
+            if (subtags[i] == "hant") return SystemLanguage::ChineseTraditional;
+            if (subtags[i] == "hans") return SystemLanguage::ChineseSimplified;
+        }
+        for (std::size_t i = 1; i < subtags.size(); ++i) {
+            if (subtags[i] == "tw" || subtags[i] == "hk" || subtags[i] == "mo") return SystemLanguage::ChineseTraditional;
+        }
         return SystemLanguage::ChineseSimplified;
     }
     if (language == "ja" || language == "jp") return SystemLanguage::Japanese;

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/core/MessageCall.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -131,10 +132,12 @@ void GameObject::MoveToScene(Scene& scene) {
 
 bool GameObject::SendMessage(std::string_view message, const MessageValue& value, bool requireReceiver) {
     bool handled = false;
+    const MessageRouter router = GetMessageRouter();
     if (m_ActiveInHierarchy && !IsDestroying()) {
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
             Component* component = m_Components[i].get();
-            if (!component->IsDestroying() && component->ReceiveMessage(message, value)) handled = true;
+            if (component->IsDestroying()) continue;
+            if (component->ReceiveMessage(message, value) || (router && router(*component, message, value))) handled = true;
         }
     }
     if (!handled && requireReceiver) {

@@ -93,8 +93,9 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return m_Components; }
 
-    // Calls ReceiveMessage on every component of this object (inactive objects get no
-    // messages). With requireReceiver, no receiver is a diagnostic. Returns whether any
+    // Calls ReceiveMessage on every component of this object, then offers what a component
+    // did not take to the messages its type declares (see SetMessageRouter); inactive
+    // objects get no messages. With requireReceiver, no receiver is a diagnostic. Returns whether any
     // component handled it.
     bool SendMessage(std::string_view message, const MessageValue& value = {}, bool requireReceiver = true);
     // The same on this object and on all its active descendants.

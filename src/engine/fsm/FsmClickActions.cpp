@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/fsm/FsmComponent.h"
 #include "engine/fsm/FsmFieldTraits.h"
+#include "engine/serial/MessageCallField.h"
 #include "engine/serial/TypeRegistry.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ void SendEventOnClick::OnExit() {
 }
 
 void RegisterFsmClickActions() {
-    TypeRegistry::Get().Component<PointerClickRelay>("PointerClickRelay");
+    TypeRegistry::Get().Component<PointerClickRelay>("PointerClickRelay").Field("onClick", &PointerClickRelay::m_Clicked);
     TypeRegistry::Get()
         .Plain<SendEventOnClick>("SendEventOnClick")
         .Field("gameObject", &SendEventOnClick::gameObject)

@@ -1,21 +1,22 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Signal.h"
+#include "engine/core/ContentEvent.h"
 #include "engine/events/EventHandlers.h"
 #include "engine/fsm/FsmStateAction.h"
 
 namespace engine {
 
 // Passes the pointer clicks on its object (a collider or a UI graphic that is hit) on to
-// whoever listens, so that state actions can wait for them. Click actions add it when
-// their target lacks one.
+// whoever listens, so that state actions can wait for them, and to the calls content
+// wires ("onClick"). Click actions add it when their target lacks one.
 class PointerClickRelay : public Component, public IPointerClickHandler {
 public:
-    Signal<>& Clicked() { return m_Clicked; }
+    ContentEvent<>& Clicked() { return m_Clicked; }
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
-    Signal<> m_Clicked;
+    friend void RegisterFsmClickActions();
+    ContentEvent<> m_Clicked;
 };
 
 // While its state is active, every click on the target sends `sendEvent` to the event

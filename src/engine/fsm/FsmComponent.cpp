@@ -58,12 +58,4 @@ void FsmComponent::OnDisable() { m_Fsm->OnDisable(); }
 
 void FsmComponent::OnDestroy() { m_Fsm->OnDestroy(); }
 
-bool FsmComponent::ReceiveMessage(std::string_view message, const MessageValue& value) {
-    if (message != "SetState") return false;
-    const auto* state = std::get_if<std::string>(&value);
-    if (!state || !m_Fsm->FindState(*state)) return false;
-    m_Fsm->SetState(*state);
-    return true;
-}
-
 }  // namespace engine

@@ -9,8 +9,9 @@
 namespace engine {
 
 // A named state machine on a scene object; an object may carry several. It runs its
-// machine through the object's lifecycle (see Fsm) and answers the message "SetState"
-// (with a state name) by switching to that state when its machine has it.
+// machine through the object's lifecycle (see Fsm) and answers the messages "SetState"
+// (with a state name: switches to that state when its machine has it) and "SendEvent"
+// (with an event name).
 // Content: {"type": "FsmComponent", "fsmName": "Door", "fsm": {...}} (see FsmReader).
 class FsmComponent : public Component {
 public:
@@ -39,7 +40,6 @@ public:
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
-    bool ReceiveMessage(std::string_view message, const MessageValue& value) override;
 
 private:
     std::string m_FsmName = "FSM";

@@ -4,6 +4,7 @@
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmComponent.h"
 #include "engine/fsm/FsmModule.h"
+#include "engine/serial/MessageCallField.h"
 
 namespace engine {
 namespace {
@@ -16,7 +17,7 @@ Fsm* FsmReadScope::Current() { return g_Reading; }
 
 bool IsVariableReference(const Json& j) { return j.is_object() && j.size() == 1 && j.contains("var"); }
 
-FsmVariable* ReadVariableReference(const Json& j, FsmVarType type, ReadContext& ctx) {
+FsmVariable* ReadVariableReference(const Json& j, ReadContext& ctx) {
     const Json& name = j["var"];
     if (!name.is_string() || name.get<std::string>().empty()) {
         ctx.Error("\"var\" names a variable with a string");
@@ -29,13 +30,15 @@ FsmVariable* ReadVariableReference(const Json& j, FsmVarType type, ReadContext& 
     } else if (FsmModule* module = FsmModule::Find()) {
         variable = module->GetGlobals().Find(text);
     }
-    if (!variable) {
-        ctx.Error(Str("unknown variable '", text, "'"));
-        return nullptr;
-    }
-    if (variable->GetType() != type) {
-        ctx.Error(Str("the variable '", text, "' is ", FsmVarTypeName(variable->GetType()), "; this parameter takes ",
-                      FsmVarTypeName(type)));
+    if (!variable) ctx.Error(Str("unknown variable '", text, "'"));
+    return variable;
+}
+
+FsmVariable* ReadVariableReference(const Json& j, FsmVarType type, ReadContext& ctx) {
+    FsmVariable* variable = ReadVariableReference(j, ctx);
+    if (variable && variable->GetType() != type) {
+        ctx.Error(Str("the variable '", variable->GetName(), "' is ", FsmVarTypeName(variable->GetType()),
+                      "; this parameter takes ", FsmVarTypeName(type)));
         return nullptr;
     }
     return variable;
@@ -93,6 +96,21 @@ bool FieldTraits<FsmOwnerDefault>::Read(FsmOwnerDefault& out, const Json& j, Rea
 Json FieldTraits<FsmOwnerDefault>::Write(const FsmOwnerDefault& target, const WriteContext& ctx) {
     if (target.UsesOwner()) return Json{{"owner", true}};
     return FieldTraits<FsmGameObject>::Write(target.GetGameObject(), ctx);
+}
+
+bool FieldTraits<FsmVar>::Read(FsmVar& out, const Json& j, ReadContext& ctx) {
+    if (IsVariableReference(j)) {
+        FsmVariable* variable = ReadVariableReference(j, ctx);
+        if (!variable) return false;
+        out.UseVariable(variable);
+        return true;
+    }
+    return ReadMessageValue(out.ConstantStorage(), j, ctx);
+}
+
+Json FieldTraits<FsmVar>::Write(const FsmVar& value, const WriteContext& ctx) {
+    if (const FsmVariable* variable = value.GetVariable()) return Json{{"var", variable->GetName()}};
+    return WriteMessageValue(value.GetConstant(), ctx);
 }
 
 bool FieldTraits<FsmEvent>::Read(FsmEvent& out, const Json& j, ReadContext& ctx) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/fsm/FsmParams.h"
+#include "engine/fsm/FsmVar.h"
 #include "engine/fsm/FsmVariable.h"
 #include "engine/serial/FieldTraits.h"
 
@@ -27,6 +28,8 @@ private:
 // {"var": "name"}: the variable of the machine being read (else the global one) of that name.
 // Returns nullptr after a diagnostic when there is none or it has another type.
 FsmVariable* ReadVariableReference(const Json& j, FsmVarType type, ReadContext& ctx);
+// The same for a variable of any type.
+FsmVariable* ReadVariableReference(const Json& j, ReadContext& ctx);
 bool IsVariableReference(const Json& j);
 // Whether the machine being read knows the event; a diagnostic when it does not.
 void CheckEventName(const std::string& name, ReadContext& ctx);
@@ -78,6 +81,14 @@ template <>
 struct FieldTraits<FsmOwnerDefault> {
     static bool Read(FsmOwnerDefault& out, const Json& j, ReadContext& ctx);
     static Json Write(const FsmOwnerDefault& target, const WriteContext& ctx);
+};
+
+// null is none, {"var": "name"} a variable of any type, anything else a constant as a
+// message argument is written (see ReadMessageValue).
+template <>
+struct FieldTraits<FsmVar> {
+    static bool Read(FsmVar& out, const Json& j, ReadContext& ctx);
+    static Json Write(const FsmVar& value, const WriteContext& ctx);
 };
 
 // An event name of the machine; null is none.

@@ -132,6 +132,10 @@ void ReadAction(FsmState& state, const Json& node, const std::string& where, Rea
             ctx.Error(Str("unknown field of ", typeName));
         }
     }
+    if (type->afterRead) {
+        FieldScope field(ctx, Str(where, " (", typeName, ")"));
+        type->afterRead(*action, ctx);
+    }
 }
 
 }  // namespace
@@ -157,6 +161,17 @@ void FsmReader::ReadVariables(FsmVariables& variables, const Json& list, ReadCon
         if (auto value = entry.find("value"); value != entry.end() && !value->is_null()) {
             ReadVariableValue(*variable, *value, ctx);
         }
+    }
+}
+
+void FsmReader::ReadVariableValues(FsmVariables& variables, const Json& values, ReadContext& ctx) {
+    if (!values.is_object()) {
+        ctx.Error("new values of variables are an object {\"name\": value}");
+        return;
+    }
+    for (const auto& [name, value] : values.items()) {
+        if (FsmVariable* variable = variables.Find(name)) ReadVariableValue(*variable, value, ctx);
+        else ctx.Error(Str("the machine has no variable '", name, "'"));
     }
 }
 

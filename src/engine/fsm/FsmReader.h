@@ -27,6 +27,9 @@ public:
 
     // A "variables" list: [{"name", "type", "value"}].
     static void ReadVariables(FsmVariables& variables, const Json& list, ReadContext& ctx);
+    // New values of variables that exist: {"name": value, ...} (a template instance's
+    // overrides of its machines).
+    static void ReadVariableValues(FsmVariables& variables, const Json& values, ReadContext& ctx);
     static Json WriteVariables(const FsmVariables& variables, const WriteContext& ctx);
 };
 

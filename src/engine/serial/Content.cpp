@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MessageCall.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/serial/MessageReceivers.h"
 #include "engine/serial/ObjectBuilder.h"
 #include "engine/serial/Template.h"
 #include "engine/serial/TypeRegistry.h"
@@ -108,6 +110,7 @@ std::optional<ProjectSettings> ReadProjectSettings(const fs::path& contentRoot) 
 }
 
 void RegisterSerialTypes() {
+    SetMessageRouter(DeliverDeclaredMessage);
     TypeRegistry::Get()
         .Component<Transform>("Transform")
         .Property("localPosition", &Transform::GetLocalPosition, &Transform::SetLocalPosition)

@@ -4,12 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/serial/Template.h"
+#include "engine/serial/TemplateOverrides.h"
 #include "engine/serial/TypeRegistry.h"
 
 namespace engine {
 namespace {
-
-constexpr int kMaxTemplateDepth = 16;
 
 bool IsObjectKey(std::string_view key) {
     return key == "name" || key == "tag" || key == "layer" || key == "active" || key == "transform" ||
@@ -23,7 +22,12 @@ GameObject* ObjectBuilder::Build(const Json& node, Scene& scene, Transform* pare
         m_Context.Error(Str("expected an object node, found ", JsonTypeName(node)));
         return nullptr;
     }
+    if (m_Expansion && m_Expansion->stopped) return nullptr;
     if (node.contains("template")) return BuildFromTemplate(node, scene, parent);
+    if (m_Expansion && ++m_Expansion->objects > kMaxTemplateObjects) {
+        m_Expansion->Stop(Str("expands to more than ", kMaxTemplateObjects, " objects"));
+        return nullptr;
+    }
 
     std::string name = "GameObject";
     if (auto it = node.find("name"); it != node.end()) {
@@ -150,6 +154,13 @@ void ObjectBuilder::ReadFields(Reflected& object, const TypeInfo& type, const Js
         }
         m_Context.SetField("");
     }
+    if (type.afterRead) type.afterRead(object, m_Context);
+}
+
+void ObjectBuilder::TemplateExpansion::Stop(std::string_view problem) {
+    if (stopped) return;
+    stopped = true;
+    reportTo.Error(Str("the instance of '", path, "' ", problem, " (does a template include itself?); the rest of it is left out"));
 }
 
 GameObject* ObjectBuilder::BuildFromTemplate(const Json& node, Scene& scene, Transform* parent) {
@@ -158,8 +169,26 @@ GameObject* ObjectBuilder::BuildFromTemplate(const Json& node, Scene& scene, Tra
         return nullptr;
     }
     const std::string path = node["template"].get<std::string>();
+    TemplateExpansion outermost{m_Context, path};
+    GameObject* object = ExpandTemplate(path, scene, parent, m_Expansion ? *m_Expansion : outermost);
+    if (!object) return nullptr;
+    if (m_Depth == 0) m_Context.AddRoot(object);
+
+    Json keys = node;
+    keys.erase("template");
+    if (auto it = keys.find("name"); it != keys.end() && it->is_string()) object->SetName(it->get<std::string>());
+    keys.erase("name");
+    if (auto it = keys.find("overrides"); it != keys.end()) {
+        TemplateOverrides(*this, m_Context).Apply(*object, *it);
+        keys.erase(it);
+    }
+    ApplyObjectKeys(*object, keys);
+    return object;
+}
+
+GameObject* ObjectBuilder::ExpandTemplate(const std::string& path, Scene& scene, Transform* parent, TemplateExpansion& expansion) {
     if (m_TemplateDepth >= kMaxTemplateDepth) {
-        m_Context.Error(Str("templates nest more than ", kMaxTemplateDepth, " deep at '", path, "' (does a template include itself?)"));
+        expansion.Stop(Str("nests templates more than ", kMaxTemplateDepth, " deep at '", path, "'"));
         return nullptr;
     }
     const Template* tpl = Resources::Load<Template>(path);
@@ -171,16 +200,9 @@ GameObject* ObjectBuilder::BuildFromTemplate(const Json& node, Scene& scene, Tra
     ReadContext inner(Str(path, ".json"));
     ObjectBuilder builder(inner);
     builder.m_TemplateDepth = m_TemplateDepth + 1;
+    builder.m_Expansion = &expansion;
     GameObject* object = builder.Build(tpl->GetRoot(), scene, parent);
     inner.ResolveReferences();
-    if (!object) return nullptr;
-    if (m_Depth == 0) m_Context.AddRoot(object);
-
-    Json overrides = node;
-    overrides.erase("template");
-    if (auto it = overrides.find("name"); it != overrides.end() && it->is_string()) object->SetName(it->get<std::string>());
-    overrides.erase("name");
-    ApplyObjectKeys(*object, overrides);
     return object;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/serial/SerialContext.h"
 
+#include <limits>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -48,6 +50,14 @@ bool ReadContext::QueueReference(const Json& value, std::function<bool(Object*, 
             }
             ref.componentType = value["component"].get<std::string>();
         }
+        if (auto index = value.find("index"); index != value.end()) {
+            if (!index->is_number_integer() || index->get<long long>() < 0 || index->get<long long>() > std::numeric_limits<int>::max() ||
+                ref.componentType.empty()) {
+                Error("\"index\" of a reference counts components of its \"component\" type from 0");
+                return false;
+            }
+            ref.componentIndex = index->get<int>();
+        }
     } else if (value.is_object() && value.contains("instance") && value["instance"].is_number_integer()) {
         if (!m_AllowInstanceRefs) {
             Error("references by instance id are not allowed in content files");
@@ -62,6 +72,8 @@ bool ReadContext::QueueReference(const Json& value, std::function<bool(Object*, 
     m_Pending.push_back(std::move(ref));
     return true;
 }
+
+void ReadContext::QueueCheck(Check check) { m_Checks.push_back({Where(), std::move(check)}); }
 
 GameObject* ReadContext::FindByPath(std::string_view path, GameObject* owner) const {
     if (path == ".") return owner;
@@ -100,15 +112,18 @@ void ReadContext::ResolveReferences() {
                     continue;
                 }
                 target = nullptr;
+                int skip = ref.componentIndex;
                 for (const auto& component : targetObject->GetAllComponents()) {
-                    if (type->isInstance(*component)) {
+                    if (type->isInstance(*component) && skip-- == 0) {
                         target = component.get();
                         break;
                     }
                 }
                 if (!target) {
                     ++m_Errors;
-                    Log::Error(Str(ref.where, ": broken reference: '", ref.path, "' has no ", ref.componentType));
+                    Log::Error(Str(ref.where, ": broken reference: '", ref.path, "' has no ",
+                                   ref.componentIndex > 0 ? Str(ref.componentIndex + 1, " components of type ") : std::string(),
+                                   ref.componentType));
                     continue;
                 }
             }
@@ -119,6 +134,13 @@ void ReadContext::ResolveReferences() {
         }
     }
     m_Pending.clear();
+    for (PendingCheck& pending : m_Checks) {
+        for (const std::string& problem : pending.check()) {
+            ++m_Errors;
+            Log::Error(Str(pending.where, ": ", problem));
+        }
+    }
+    m_Checks.clear();
 }
 
 std::optional<std::string> WriteContext::PathOf(const GameObject& object) const {
@@ -146,7 +168,15 @@ Json WriteContext::ReferenceTo(const Object* object) const {
         if (auto path = PathOf(*go)) {
             if (!component) return *path;
             if (const TypeInfo* type = TypeRegistry::Get().Find(typeid(*component))) {
-                return Json{{"object", *path}, {"component", type->name}};
+                Json reference{{"object", *path}, {"component", type->name}};
+                // The same component again, not the first of its type, in the copy.
+                int index = 0;
+                for (const auto& other : go->GetAllComponents()) {
+                    if (other.get() == component) break;
+                    if (type->isInstance(*other)) ++index;
+                }
+                if (index > 0) reference["index"] = index;
+                return reference;
             }
         }
     }

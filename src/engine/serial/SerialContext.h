@@ -30,13 +30,17 @@ public:
     void SetComponent(std::string name) { m_Component = std::move(name); }
     void SetField(std::string name) { m_Field = std::move(name); }
     void SetCurrentObject(GameObject* object) { m_CurrentObject = object; }
+    // The object whose node is being read ("." in a reference).
+    GameObject* GetCurrentObject() const { return m_CurrentObject; }
 
     // A reference written in content: "Root/Child" names an object from the roots of the
-    // file; "." is the object being read; {"instance": id} is a live object and is only
-    // allowed when copying live objects.
+    // file; "." is the object being read; {"object": path, "component": type} its first
+    // component of that type, and with "index": n the one after n others of the type;
+    // {"instance": id} is a live object and is only allowed when copying live objects.
     struct PendingRef {
         std::string path;
         std::string componentType;  // empty: the reader's own type decides
+        int componentIndex = 0;     // among the object's components of componentType
         int instanceId = 0;
         GameObject* owner = nullptr;
         std::string where;  // diagnostic prefix recorded at read time
@@ -45,7 +49,13 @@ public:
     // Parses the reference syntax and queues it; false (with a diagnostic) when malformed.
     bool QueueReference(const Json& value, std::function<bool(Object*, GameObject*)> assign);
     void AddRoot(GameObject* root) { m_Roots.push_back(root); }
-    // Resolves every queued reference against the roots; broken ones are diagnostics.
+    // A check that needs the whole tree with its references (whether a call's target
+    // answers its message): it runs after the references are resolved, and each text it
+    // returns is a diagnostic at the place where it was queued.
+    using Check = std::function<std::vector<std::string>()>;
+    void QueueCheck(Check check);
+    // Resolves every queued reference against the roots, then runs the queued checks;
+    // broken references and failed checks are diagnostics.
     void ResolveReferences();
 
 private:
@@ -59,6 +69,11 @@ private:
     GameObject* m_CurrentObject = nullptr;
     std::vector<GameObject*> m_Roots;
     std::vector<PendingRef> m_Pending;
+    struct PendingCheck {
+        std::string where;
+        Check check;
+    };
+    std::vector<PendingCheck> m_Checks;
     int m_Errors = 0;
     bool m_AllowInstanceRefs;
 };

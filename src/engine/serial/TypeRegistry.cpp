@@ -9,6 +9,13 @@ const FieldInfo* TypeInfo::FindField(std::string_view field) const {
     return nullptr;
 }
 
+const MessageInfo* TypeInfo::FindMessage(std::string_view message) const {
+    for (const MessageInfo& info : messages) {
+        if (info.name == message) return &info;
+    }
+    return nullptr;
+}
+
 TypeRegistry& TypeRegistry::Get() {
     static TypeRegistry registry;
     return registry;
@@ -32,11 +39,6 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     auto it = m_ByType.find(type);
     return it == m_ByType.end() ? nullptr : it->second;
-}
-
-const std::vector<FieldInfo>* TypeRegistry::FieldsOf(std::type_index type) const {
-    const TypeInfo* info = Find(type);
-    return info ? &info->fields : nullptr;
 }
 
 }  // namespace engine

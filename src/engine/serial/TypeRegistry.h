@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/serial/FieldTraits.h"
 #include "engine/serial/Json.h"
+#include "engine/serial/MessageHandler.h"
 #include "engine/serial/SerialContext.h"
 
 namespace engine {
@@ -34,8 +35,13 @@ struct TypeInfo {
     std::function<std::unique_ptr<Reflected>()> create;  // empty for abstract types
     std::function<bool(const Reflected&)> isInstance;
     std::vector<FieldInfo> fields;
+    // The messages it answers by name (SendMessage, calls from content, clip events).
+    std::vector<MessageInfo> messages;
+    // Run once content has set the fields of an object of this type (empty: nothing).
+    std::function<void(Reflected&, ReadContext&)> afterRead;
 
     const FieldInfo* FindField(std::string_view field) const;
+    const MessageInfo* FindMessage(std::string_view message) const;
 };
 
 template <class T>
@@ -66,8 +72,6 @@ public:
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
-    // Fields of a registered type, for derived types that inherit them.
-    const std::vector<FieldInfo>* FieldsOf(std::type_index type) const;
 
 private:
     template <class T>
@@ -83,19 +87,40 @@ private:
 // Declares the fields of one registered type:
 //     TypeRegistry::Get().Component<Door>("Door")
 //         .Field("m_Speed", &Door::m_Speed)
-//         .Property("open", &Door::IsOpen, &Door::SetOpen);
+//         .Property("open", &Door::IsOpen, &Door::SetOpen)
+//         .Message("Open", &Door::Open);
 template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : m_Info(info) {}
 
-    // Copies the fields of a registered base type; register the base first.
+    // Copies the fields and messages of a registered base type; register the base first.
     template <class Base>
     TypeBuilder& Extends() {
         static_assert(std::is_base_of_v<Base, T>);
-        if (const auto* fields = TypeRegistry::Get().FieldsOf(typeid(Base))) {
-            m_Info.fields.insert(m_Info.fields.end(), fields->begin(), fields->end());
+        if (const TypeInfo* base = TypeRegistry::Get().Find(typeid(Base))) {
+            m_Info.fields.insert(m_Info.fields.end(), base->fields.begin(), base->fields.end());
+            m_Info.messages.insert(m_Info.messages.end(), base->messages.begin(), base->messages.end());
         }
+        return *this;
+    }
+
+    // A message the type answers: a member function with none or one parameter (bool,
+    // int, float, std::string, std::string_view, Object*, GameObject*), or a callable
+    // taking the object and the same. A handler returning bool says whether it took it.
+    // Content can only call messages a type declares; a declared message needs no
+    // ReceiveMessage override.
+    template <class F>
+    TypeBuilder& Message(std::string name, F handler) {
+        m_Info.messages.push_back(MakeMessageInfo<T>(m_Info.name, std::move(name), std::move(handler)));
+        return *this;
+    }
+
+    // Checks or completes an object once content has set its fields (diagnostics through
+    // the context; checks that need the whole tree go through ReadContext::QueueCheck).
+    template <class F>
+    TypeBuilder& AfterRead(F check) {
+        m_Info.afterRead = [check](Reflected& object, ReadContext& ctx) { check(static_cast<T&>(object), ctx); };
         return *this;
     }
 

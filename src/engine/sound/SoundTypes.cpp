@@ -20,7 +20,9 @@ void RegisterSoundTypes() {
             })
         .Property("loop", &AudioSource::GetLoop, &AudioSource::SetLoop)
         .Property("volume", &AudioSource::GetVolume, &AudioSource::SetVolume)
-        .Property("playOnAwake", &AudioSource::GetPlayOnAwake, &AudioSource::SetPlayOnAwake);
+        .Property("playOnAwake", &AudioSource::GetPlayOnAwake, &AudioSource::SetPlayOnAwake)
+        .Message("Play", &AudioSource::Play)
+        .Message("Stop", &AudioSource::Stop);
     RegisterAudioActions();
 }
 

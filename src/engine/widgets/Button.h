@@ -2,7 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
+#include "engine/core/ContentEvent.h"
 #include "engine/events/EventHandlers.h"
 
 namespace engine {
@@ -13,7 +13,8 @@ class Graphic;
 
 // A clickable control: clicks with the primary button (and submit while selected) fire
 // OnClick while it is interactable. Its target graphic is tinted for the pressed and the
-// disabled look. It does not swap sprites or animate; components beside it can.
+// disabled look. Content wires its clicks to calls ("onClick"). It does not swap sprites
+// or animate; components beside it can.
 class Button : public Component,
                public IPointerClickHandler,
                public IPointerDownHandler,
@@ -33,7 +34,7 @@ public:
     void SetDisabledColor(Color color) { m_DisabledColor = color; }
     bool IsPressed() const { return m_Pressed; }
 
-    Signal<>& OnClick() { return m_OnClick; }
+    ContentEvent<>& OnClick() { return m_OnClick; }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;
@@ -50,7 +51,7 @@ private:
     void Press();
     void RefreshTint();
 
-    Signal<> m_OnClick;
+    ContentEvent<> m_OnClick;
     Ref<Graphic> m_TargetGraphic;
     Color m_PressedColor{0.78f, 0.78f, 0.78f, 1};
     Color m_DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};

@@ -2,6 +2,7 @@
 
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteField.h"
+#include "engine/serial/MessageCallField.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -123,7 +124,8 @@ void RegisterWidgetTypes() {
         .Property("interactable", &Button::IsInteractable, &Button::SetInteractable)
         .Field("targetGraphic", &Button::m_TargetGraphic)
         .Property("pressedColor", &Button::GetPressedColor, &Button::SetPressedColor)
-        .Property("disabledColor", &Button::GetDisabledColor, &Button::SetDisabledColor);
+        .Property("disabledColor", &Button::GetDisabledColor, &Button::SetDisabledColor)
+        .Field("onClick", &Button::m_OnClick);
 
     const auto movement = EnumProperty<ScrollRect, MovementType>(
         &ScrollRect::GetMovementType, &ScrollRect::SetMovementType,

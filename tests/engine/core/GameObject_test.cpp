@@ -133,6 +133,31 @@ TEST_F(GameObjectTest, RefsToObjectsComponentsAndInterfacesEmptyAfterDestroy) {
     EXPECT_FALSE(transform);
 }
 
+TEST_F(GameObjectTest, ARefStaysEmptyWhenItsFreedSlotIsReused) {
+    GameObject& old = GameObject::Create("Old");
+    auto& oldComponent = old.AddComponent<Marked>();
+    const Ref<GameObject> oldObject(&old);
+    const Ref<Marked> oldMarked(&oldComponent);
+    const Ref<IMarker> oldInterface(static_cast<IMarker*>(&oldComponent));
+    const engine::ObjectHandle freed = oldObject.GetHandle();
+    engine::Object::Destroy(&old);
+    engine.Step();
+
+    // Freed slots are taken again: make objects until one lands in the old object's slot.
+    GameObject* tenant = nullptr;
+    for (int i = 0; i < 8 && !tenant; ++i) {
+        GameObject& made = GameObject::Create("New");
+        made.AddComponent<Marked>();
+        if (made.GetHandle().index == freed.index) tenant = &made;
+    }
+    ASSERT_NE(tenant, nullptr) << "the freed slot was not reused, so this test shows nothing";
+    EXPECT_NE(tenant->GetHandle(), freed);
+    EXPECT_EQ(oldObject.Get(), nullptr);
+    EXPECT_EQ(oldMarked.Get(), nullptr);
+    EXPECT_EQ(oldInterface.Get(), nullptr);
+    EXPECT_EQ(Ref<GameObject>(tenant).Get(), tenant);
+}
+
 TEST_F(GameObjectTest, InstanceIdsAreUniqueAndResolveWhileAlive) {
     GameObject& a = GameObject::Create("A");
     GameObject& b = GameObject::Create("B");

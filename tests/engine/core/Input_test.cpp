@@ -114,3 +114,19 @@ TEST(SystemLanguageTest, LocalesAndNamesMapToLanguages) {
     };
     for (const auto& [text, language] : cases) EXPECT_EQ(engine::ParseSystemLanguage(text), language) << text;
 }
+
+TEST(SystemLanguageTest, ChineseLocalesGoByTheirScriptThenByTheirRegion) {
+    using engine::SystemLanguage;
+    constexpr SystemLanguage kTraditional = SystemLanguage::ChineseTraditional;
+    constexpr SystemLanguage kSimplified = SystemLanguage::ChineseSimplified;
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"zh-Hant-TW", kTraditional}, {"zh_Hant_TW", kTraditional}, {"zh-Hant-HK", kTraditional},
+        {"zh-Hant", kTraditional},    {"zh_TW", kTraditional},      {"zh_MO.UTF-8", kTraditional},
+        {"ZH-HANT-CN", kTraditional}, {"zh_TW@euro", kTraditional}, {"zh-Hans-HK", kSimplified},
+        {"zh-Hans", kSimplified},     {"zh_Hans_CN", kSimplified},  {"zh", kSimplified},
+        {"zh_SG", kSimplified},       {"zh-CN", kSimplified},
+    };
+    for (const auto& [text, language] : cases) {
+        EXPECT_EQ(engine::SystemLanguageName(engine::ParseSystemLanguage(text)), engine::SystemLanguageName(language)) << text;
+    }
+}

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FsmTestActions.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/fsm/FsmComponent.h"
 #include "engine/fsm/FsmModule.h"
@@ -193,6 +194,21 @@ TEST_F(FsmTest, AnEventSentWhileEnteringSwitchesBeforeTheRestOfTheStateIsEntered
     EXPECT_EQ(Trace(), (Lines{"C.Enter"}));
 }
 
+TEST_F(FsmTest, AnEventSentByOneActionsEnterReachesOnlyTheActionsEnteredBeforeIt) {
+    auto fsm = std::make_unique<Fsm>();
+    FsmState& call = fsm->AddState("Call");
+    call.AddAction<fsm_test::SendOnEnterAction>().event = "Ping";
+    call.AddAction<fsm_test::ListenAction>().listen = "Ping";
+    AddTrace(call, "later");
+    FsmComponent& phone = Place(std::move(fsm));
+    Trace().clear();
+    engine.Step();
+    EXPECT_EQ(Trace(), (Lines{"later.Enter", "later.Update"})) << "the listener was not entered when the event came";
+    Trace().clear();
+    phone.SendEvent("Ping");
+    EXPECT_EQ(Trace(), (Lines{"heard Ping"}));
+}
+
 TEST_F(FsmTest, EventsBeforeTheStartAreIgnored) {
     FsmComponent& door = Place(Doorway());
     EXPECT_FALSE(door.SendEvent("Go"));
@@ -240,6 +256,8 @@ TEST_F(FsmTest, DestroyingTheObjectLeavesTheActiveState) {
 }
 
 TEST_F(FsmTest, SetStateMessageSwitchesTheMachineThatHasTheState) {
+    // The machine component declares its messages when the engine's types register.
+    engine::RegisterEngineTypes();
     GameObject& go = GameObject::Create("Lock");
     go.SetActive(false);
     auto other = std::make_unique<Fsm>();

@@ -76,6 +76,21 @@ TEST_F(InstantiateTest, LiveCopyRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(recorder->GetGameObject().GetName(), "Knob(Clone)");
 }
 
+TEST_F(InstantiateTest, ACopyKeepsReferringToTheSecondOfTwoComponentsOfOneType) {
+    testing_support::Harness harness({.content = content.Path()});
+    GameObject* original = engine::InstantiateTemplate("Prefabs/Door");
+    GameObject& knob = original->GetTransform().Find("Knob")->GetGameObject();
+    auto& second = knob.AddComponent<LifecycleRecorder>();
+    original->GetComponent<Linker>()->m_Recorder = engine::Ref<LifecycleRecorder>(&second);
+
+    GameObject* copy = engine::Instantiate(*original);
+    ASSERT_NE(copy, nullptr);
+    std::vector<LifecycleRecorder*> recorders;
+    copy->GetTransform().Find("Knob")->GetGameObject().GetComponents(recorders);
+    ASSERT_EQ(recorders.size(), 2u);
+    EXPECT_EQ(copy->GetComponent<Linker>()->m_Recorder.Get(), recorders[1]);
+}
+
 TEST_F(InstantiateTest, MissingTemplateGivesNothing) {
     testing_support::Harness harness({.content = content.Path()});
     harness.Logs().Expect("nothing found at 'Prefabs/Window'");

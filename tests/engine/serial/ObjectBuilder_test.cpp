@@ -61,6 +61,18 @@ TEST_F(ObjectBuilderTest, ReadsFieldsAndResolvesReferencesByPath) {
     EXPECT_NEAR(room->GetTransform().GetLocalEulerAngles().z, 45.0f, 1e-3f);
 }
 
+TEST_F(ObjectBuilderTest, AComponentReferenceToAnObjectWithTwoOfTheTypeIsTheFirst) {
+    content.Write("Scenes/Level.json", R"({"objects": [
+        {"name": "Pair", "components": [{"type": "LifecycleRecorder"}, {"type": "LifecycleRecorder"}]},
+        {"name": "ByPath", "components": [{"type": "Linker", "m_Recorder": "Pair"}]},
+        {"name": "ByType", "components": [{"type": "Linker", "m_Recorder": {"object": "Pair", "component": "LifecycleRecorder"}}]}]})");
+    testing_support::Harness harness({.content = content.Path()});
+    const auto* first = harness.Find("Pair")->GetComponent<testing_support::LifecycleRecorder>();
+    ASSERT_EQ(harness.Find("Pair")->GetAllComponents()[1].get(), first) << "the first after the transform";
+    EXPECT_EQ(harness.Find("ByPath")->GetComponent<Linker>()->m_Recorder.Get(), first);
+    EXPECT_EQ(harness.Find("ByType")->GetComponent<Linker>()->m_Recorder.Get(), first);
+}
+
 TEST_P(ObjectBuilderTest, BadContentIsReportedWithFileAndObjectPathAndTheRestLoads) {
     const BadContentCase& c = GetParam();
     content.Write("Scenes/Level.json", std::string(R"({"objects": [{"name": "Room", "children": [)") + c.objects +
