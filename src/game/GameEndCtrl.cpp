@@ -7,12 +7,6 @@
 
 namespace Qiro {
 
-bool GameEndCtrl::ReceiveMessage(std::string_view message, const engine::MessageValue&) {
-    if (message != "LoadWelcome") return false;
-    LoadWelcome();
-    return true;
-}
-
 void GameEndCtrl::LoadWelcome() {
     if (QCatPuzzleGame* root = QCatPuzzleGame::Instance()) {
         root->GetQGameSaveDataManager().SetSceneID(kResumeLevel);

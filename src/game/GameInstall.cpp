@@ -9,7 +9,6 @@
 #include "game/DontSaveInit.h"
 #include "game/GameEndCtrl.h"
 #include "game/ISaveComponent.h"
-#include "game/QButtonMessage.h"
 #include "game/LMStageActions.h"
 #include "game/LMStageTransitionDefault.h"
 #include "game/LMStageTransitionMachine.h"
@@ -33,14 +32,17 @@ void RegisterGameTypes() {
         .Field("m_TotalStage", &LevelScene::m_TotalStage)
         .Field("m_CurStage", &LevelScene::m_CurStage);
     registry.Component<Lumo::LMStageTransitionDefault>("LMStageTransitionDefault");
-    registry.Component<Lumo::LMStageTransitionMachine>("LMStageTransitionMachine");
-    registry.Component<Welcome>("Welcome").Field("m_SoundToggle", &Welcome::m_SoundToggle);
-    registry.Component<GameEndCtrl>("GameEndCtrl");
-    registry.Component<QButtonMessage>("QButtonMessage")
-        .Field("m_Target", &QButtonMessage::m_Target)
-        .Field("m_Message", &QButtonMessage::m_Message);
-    registry.Component<ISaveComponent>("ISaveComponent");
-    registry.Component<SaveComponent>("SaveComponent");
+    registry.Component<Lumo::LMStageTransitionMachine>("LMStageTransitionMachine")
+        .Message("TransformMiddle", &Lumo::LMStageTransitionMachine::TransformMiddle)
+        .Message("TransformEnd", &Lumo::LMStageTransitionMachine::TransformEnd);
+    registry.Component<Welcome>("Welcome")
+        .Field("m_SoundToggle", &Welcome::m_SoundToggle)
+        .Message("OnClickStart", &Welcome::OnClickStart)
+        .Message("OnClickResetProgress", &Welcome::OnClickResetProgress)
+        .Message("onClickSound", &Welcome::onClickSound);
+    registry.Component<GameEndCtrl>("GameEndCtrl").Message("LoadWelcome", &GameEndCtrl::LoadWelcome);
+    registry.Component<ISaveComponent>("ISaveComponent").Message("SetFsm", &ISaveComponent::SetFsm);
+    registry.Component<SaveComponent>("SaveComponent").Extends<ISaveComponent>();
     registry.Plain<QInitState>("QInitState");
     registry.Plain<DontSaveInit>("DontSaveInit");
     RegisterLevelFlowActions();

@@ -17,7 +17,6 @@ namespace Qiro {
 class ISaveComponent : public engine::Component {
 public:
     void Awake() override;
-    bool ReceiveMessage(std::string_view message, const engine::MessageValue& value) override;
 
     // Switches the machine to the state; nothing without a machine.
     void SetFsm(std::string_view name);

@@ -24,16 +24,4 @@ void LMStageTransitionMachine::TransformMiddle() {
     updateGUIStageBtn();
 }
 
-bool LMStageTransitionMachine::ReceiveMessage(std::string_view message, const engine::MessageValue&) {
-    if (message == "TransformMiddle") {
-        TransformMiddle();
-        return true;
-    }
-    if (message == "TransformEnd") {
-        TransformEnd();
-        return true;
-    }
-    return false;
-}
-
 }  // namespace Lumo

@@ -1,6 +1,4 @@
 #pragma once
-#include <string_view>
-
 #include "engine/core/Ref.h"
 #include "game/LMStageTransitionBase.h"
 
@@ -21,7 +19,6 @@ public:
 
     void TransformMiddle();
     void TransformEnd() {}
-    bool ReceiveMessage(std::string_view message, const engine::MessageValue& value) override;
 
 protected:
     void init() override;

@@ -44,24 +44,6 @@ void Welcome::OnDestroy() {
     if (Nimbo::NBButtonToggle* toggle = m_SoundToggle.Get()) toggle->onClick.DisconnectOwner(this);
 }
 
-bool Welcome::ReceiveMessage(std::string_view message, const engine::MessageValue& value) {
-    if (message == "OnClickStart") {
-        OnClickStart();
-    } else if (message == "OnClickResetProgress") {
-        OnClickResetProgress();
-    } else if (message == "onClickSound") {
-        const bool* muted = std::get_if<bool>(&value);
-        if (!muted) {
-            engine::Log::Warning(engine::Str("Welcome on '", GetGameObject().GetName(), "': \"onClickSound\" needs a bool (true = muted)"));
-            return true;
-        }
-        onClickSound(*muted);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 void Welcome::onClickSound(bool b) {
     QGameSaveDataManager* progress = Progress();
     if (!progress) return;

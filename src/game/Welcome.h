@@ -1,6 +1,4 @@
 #pragma once
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -12,14 +10,13 @@ namespace Qiro {
 
 // The title screen: Start resumes the stored level, Reset progress starts a new game
 // (keeping the user agreement) and brings back the background music, and the sound
-// toggle mutes and unmutes, stored in the progress record. The three entry points also
-// answer the messages "OnClickStart", "OnClickResetProgress" and "onClickSound" (a bool,
-// true = muted), so that the scene's controls can call them.
+// toggle mutes and unmutes, stored in the progress record. The three entry points are also
+// the messages "OnClickStart", "OnClickResetProgress" and "onClickSound" (a bool, true =
+// muted), which the scene's buttons call.
 class Welcome : public engine::Component {
 public:
     void Start() override;
     void OnDestroy() override;
-    bool ReceiveMessage(std::string_view message, const engine::MessageValue& value) override;
 
     void onClickSound(bool b);
     void OnClickResetProgress();

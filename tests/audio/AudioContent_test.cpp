@@ -24,7 +24,7 @@ TEST(AudioContentTest, TheDemoGameStartsItsMusicAndHasItsSoundIds) {
     options.boot = false;
     testing_support::Harness harness(options);
     harness.Logs().Expect("unknown component type");  // the Sandbox's own types belong to the player
-    harness.Boot();
+    harness.Boot("Sandbox");
     harness.Step();
     ASSERT_NE(AudioGame::Voice(Lumo::LMConfig::BGMusic()), nullptr);
     EXPECT_TRUE(AudioGame::Voice(Lumo::LMConfig::BGMusic())->loop);

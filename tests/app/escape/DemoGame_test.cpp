@@ -138,8 +138,8 @@ TEST_F(DemoGameTest, TheTitlesEntryPointsAnswerTheirMessages) {
     engine::GameObject& title = *harness->Find("Title");
     EXPECT_TRUE(title.SendMessage("onClickSound", true));
     EXPECT_EQ(UserData()["SoundVolume"], 0);
-    harness->Logs().Expect("\"onClickSound\" needs a bool");
-    title.SendMessage("onClickSound", 3);
+    harness->Logs().Expect("the message 'onClickSound' takes a bool");
+    EXPECT_FALSE(title.SendMessage("onClickSound", 3, false));
     EXPECT_EQ(UserData()["SoundVolume"], 0) << "a wrong argument changes nothing";
     Progress().SetSceneID(4);
     title.SendMessage("OnClickResetProgress");
