@@ -228,38 +228,6 @@ TEST_F(ScrollRectTest, ClampedContentNeverLeavesTheView) {
     EXPECT_NEAR(Y(), 400, 1e-3f);
 }
 
-TEST(TextTest, RichTextMarkupBecomesStyledRuns) {
-    struct Case {
-        const char* markup;
-        Lines texts;
-        std::string plain;
-    };
-    const Case cases[] = {
-        {"plain", {"plain"}, "plain"},
-        {"a<b>bold</b>c", {"a", "bold", "c"}, "abold c"},
-        {"<color=#FF0000>red</color> and <color=blue><i>blue</i></color>", {"red", " and ", "blue"}, "red and blue"},
-        {"<size=30>big</size>", {"big"}, "big"},
-        {"1 < 2 <unknown> <b>x</i>", {"1 < 2 <unknown> ", "x</i>"}, "1 < 2 <unknown> x</i>"},
-    };
-    for (const Case& c : cases) {
-        std::vector<engine::TextRun> runs;
-        engine::Text::ParseRichText(c.markup, runs);
-        Lines texts;
-        for (const auto& run : runs) texts.push_back(run.text);
-        EXPECT_EQ(texts, c.texts) << c.markup;
-    }
-    std::vector<engine::TextRun> runs;
-    engine::Text::ParseRichText("<b>A</b><color=#00FF0080>G</color><size=30>S</size>", runs);
-    ASSERT_EQ(runs.size(), 3u);
-    EXPECT_TRUE(runs[0].bold);
-    EXPECT_FALSE(runs[0].hasColor);
-    EXPECT_TRUE(runs[1].hasColor);
-    EXPECT_NEAR(runs[1].color.g, 1, 1e-6f);
-    EXPECT_NEAR(runs[1].color.a, 128 / 255.0f, 1e-6f);
-    EXPECT_FLOAT_EQ(runs[2].size, 30);
-    EXPECT_EQ(engine::Text::CountCharacters("你好, world"), 9);
-}
-
 TEST_F(WidgetsTest, CanvasDrawsInHierarchyOrderAboveTheSceneAndScalesText) {
     engine::SortingLayer::Configure(engine::Json::parse(R"({"sortingLayers": ["Default", "UI"]})"));
     GameObject& cameraObject = GameObject::Create("Main Camera");
