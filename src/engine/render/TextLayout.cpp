@@ -13,24 +13,6 @@ constexpr float kFitSlack = 1e-3f;
 
 bool IsSpace(std::uint32_t c) { return c == ' '; }
 
-void AppendUtf8(std::uint32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 TextLayoutSettings TextLayout::SettingsFor(const DrawItem& item) {
@@ -177,7 +159,7 @@ std::vector<std::string> TextLayout::GetLineTexts() const {
     std::vector<std::string> texts;
     for (const LaidOutLine& line : m_Lines) {
         std::string& text = texts.emplace_back();
-        for (int i = 0; i < line.glyphCount; ++i) AppendUtf8(m_Glyphs[static_cast<std::size_t>(line.firstGlyph + i)].codepoint, text);
+        for (int i = 0; i < line.glyphCount; ++i) Utf8::Append(m_Glyphs[static_cast<std::size_t>(line.firstGlyph + i)].codepoint, text);
     }
     return texts;
 }

@@ -27,8 +27,8 @@ public:
     Sprite* GetActiveSprite() const;
     bool GetPreserveAspect() const { return m_PreserveAspect; }
     void SetPreserveAspect(bool preserve) { m_PreserveAspect = preserve; }
-    ImageType GetType() const { return m_Type; }
-    void SetType(ImageType type) { m_Type = type; }
+    ImageType GetImageType() const { return m_Type; }
+    void SetImageType(ImageType type) { m_Type = type; }
     // Whether a sliced image draws its middle (false: only the frame).
     bool GetFillCenter() const { return m_FillCenter; }
     void SetFillCenter(bool fill) { m_FillCenter = fill; }

@@ -108,13 +108,13 @@ void RegisterWidgetTypes() {
         .Property("color", &Graphic::GetColor, &Graphic::SetColor)
         .Property("raycastTarget", &Graphic::GetRaycastTarget, &Graphic::SetRaycastTarget)
         .Property("material", &Graphic::GetShaderName, &Graphic::SetShaderName);
-    const auto imageType = EnumProperty<Image, ImageType>(&Image::GetType, &Image::SetType,
+    const auto imageType = EnumProperty<Image, ImageType>(&Image::GetImageType, &Image::SetImageType,
                                                           {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
     registry.Component<Image>("Image")
         .Extends<Graphic>()
         .Property("sprite", &Image::GetSpriteRef, &Image::SetSpriteRef)
         .Property("preserveAspect", &Image::GetPreserveAspect, &Image::SetPreserveAspect)
-        .Custom("type", imageType.first, imageType.second)
+        .Custom("imageType", imageType.first, imageType.second)
         .Property("fillCenter", &Image::GetFillCenter, &Image::SetFillCenter);
     registry.Component<MaskedImage>("MaskedImage").Extends<Image>().Field("hole", &MaskedImage::m_Hole);
 
