@@ -153,6 +153,11 @@ std::unique_ptr<TrueTypeFont> TrueTypeFont::Load(const std::filesystem::path& fi
             return nullptr;
         }
     }
+    const auto version = Bytes(*header).U32(0);
+    if (version != 0x00010000u && version != 0x74727565u /* true */ && version != 0x4F54544Fu /* OTTO */) {
+        error = "is not a TrueType or OpenType font";
+        return nullptr;
+    }
     const auto tableCount = Bytes(*header).U16(4);
     auto directory = tableCount ? ReadRange(in, faceOffset + 12, std::uint64_t{*tableCount} * 16) : std::nullopt;
     if (!directory) {

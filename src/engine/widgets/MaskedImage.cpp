@@ -13,9 +13,14 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
+const RectTransform* MaskedImage::GetActiveHole() const {
+    const RectTransform* hole = m_Hole.Get();
+    return hole && hole->IsActiveAndEnabled() ? hole : nullptr;
+}
+
 bool MaskedImage::GetLocalHole(Rect& hole) const {
-    const RectTransform* rect = m_Hole.Get();
-    if (!rect || !rect->GetGameObject().IsActiveInHierarchy()) return false;
+    const RectTransform* rect = GetActiveHole();
+    if (!rect) return false;
     Vector3 corners[4];
     rect->GetWorldCorners(corners);
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
@@ -29,8 +34,8 @@ bool MaskedImage::GetLocalHole(Rect& hole) const {
 }
 
 bool MaskedImage::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) {
-    const RectTransform* hole = m_Hole.Get();
-    if (!hole || !hole->GetGameObject().IsActiveInHierarchy()) return true;
+    const RectTransform* hole = GetActiveHole();
+    if (!hole) return true;
     return !RectTransform::RectangleContainsScreenPoint(*hole, screenPoint, eventCamera);
 }
 

@@ -10,8 +10,8 @@ class RectTransform;
 // hole (another UI rect, such as the target a guide points at), and pointer raycasts
 // pass through the hole only, so a tap inside it reaches what lies below while every
 // other tap lands on the image. The hole is taken axis-aligned in the image's plane (a
-// rotated hole cuts its bounding box). Without a hole, or with an inactive one, it is a
-// plain image.
+// rotated hole cuts its bounding box). Without a hole, or with an inactive or destroyed
+// one, it is a plain image.
 class MaskedImage : public Image, public ICanvasRaycastFilter {
 public:
     RectTransform* GetHole() const { return m_Hole.Get(); }
@@ -25,6 +25,8 @@ protected:
 private:
     // Scene references are read straight into their fields.
     friend void RegisterWidgetTypes();
+    // The hole when it is there to cut: set, active, not being destroyed.
+    const RectTransform* GetActiveHole() const;
     // The hole in this object's local space; false when there is none to cut.
     bool GetLocalHole(Rect& hole) const;
 
