@@ -43,7 +43,9 @@ bool RenderSystem::EmitSprite(DrawList& list, const SpriteRenderer& renderer, co
     return EmitSprite(list, renderer, camera, camera.GetWorldToScreenMatrix(), cameraRank);
 }
 
-bool RenderSystem::ProjectQuad(const Vector3 (&world)[4], const Camera& camera, const Matrix4x4& toScreen, DrawItem& item) {
+bool RenderSystem::PlaceInWorld(const Vector3 (&world)[4], const GameObject& object, int layer, int order, const Camera& camera,
+                                const Matrix4x4& toScreen, int cameraRank, DrawItem& item) {
+    if ((camera.GetCullingMask() & (1 << (object.GetLayer() & 31))) == 0) return false;
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, depth = 0;
     for (int i = 0; i < 4; ++i) {
         const Vector4 s = toScreen * Vector4(world[i], 1);
@@ -54,50 +56,52 @@ bool RenderSystem::ProjectQuad(const Vector3 (&world)[4], const Camera& camera, 
         maxY = std::max(maxY, s.y);
         depth += s.z * 0.25f;
     }
-    item.depth = depth;
     if (depth < camera.GetNearClipPlane() || depth > camera.GetFarClipPlane()) return false;
-    return maxX >= 0 && maxY >= 0 && minX <= static_cast<float>(camera.GetPixelWidth()) &&
-           minY <= static_cast<float>(camera.GetPixelHeight());
-}
-
-bool RenderSystem::SeesLayer(const Camera& camera, const GameObject& object) {
-    return (camera.GetCullingMask() & (1 << (object.GetLayer() & 31))) != 0;
+    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(camera.GetPixelWidth()) ||
+        minY > static_cast<float>(camera.GetPixelHeight())) {
+        return false;
+    }
+    item.depth = depth;
+    item.sourceId = object.GetInstanceID();
+    item.cameraRank = cameraRank;
+    item.layer = layer;
+    item.order = order;
+    item.group = -1;  // its own group
+    return true;
 }
 
 bool RenderSystem::EmitSprite(DrawList& list, const SpriteRenderer& renderer, const Camera& camera,
                               const Matrix4x4& toScreen, int cameraRank) {
     const Sprite* sprite = renderer.GetSprite();
     if (!sprite) return false;
-    const GameObject& object = renderer.GetGameObject();
-    if (!SeesLayer(camera, object)) return false;
     Vector3 world[4];
     renderer.GetWorldCorners(world);
     DrawItem item;
+    if (!PlaceInWorld(world, renderer.GetGameObject(), renderer.GetSortingLayerValue(), renderer.GetSortingOrder(), camera,
+                      toScreen, cameraRank, item)) {
+        return false;
+    }
     item.kind = DrawKind::Sprite;
     item.texture = sprite->GetTexture();
     item.uv = sprite->GetRect();
-    if (!ProjectQuad(world, camera, toScreen, item)) return false;
     item.color = renderer.GetColor();
     item.material = renderer.GetMaterial();
-    item.sourceId = object.GetInstanceID();
-    item.cameraRank = cameraRank;
-    item.layer = renderer.GetSortingLayerValue();
-    item.order = renderer.GetSortingOrder();
-    item.group = -1;  // its own group
     list.Add(item);
     return true;
 }
 
 bool RenderSystem::EmitText(DrawList& list, TextMesh& mesh, const Camera& camera, const Matrix4x4& toScreen, int cameraRank) {
-    const GameObject& object = mesh.GetGameObject();
-    if (mesh.GetRuns().empty() || !SeesLayer(camera, object)) return false;
+    if (mesh.GetRuns().empty()) return false;
     const TextLayout& layout = mesh.GetLayout();
     if (layout.GetBox().y <= 0) return false;
     Vector3 world[4];
     mesh.GetWorldCorners(world);
     DrawItem item;
+    if (!PlaceInWorld(world, mesh.GetGameObject(), mesh.GetSortingLayerValue(), mesh.GetSortingOrder(), camera, toScreen,
+                      cameraRank, item)) {
+        return false;
+    }
     item.kind = DrawKind::Text;
-    if (!ProjectQuad(world, camera, toScreen, item)) return false;
     item.runs = &mesh.GetRuns();
     item.layout = &layout;
     // Pixels per layout unit: the box's height on the screen over its height in the layout.
@@ -105,11 +109,6 @@ bool RenderSystem::EmitText(DrawList& list, TextMesh& mesh, const Camera& camera
     item.fontSize = mesh.GetFontSize() * item.fontScale;
     item.lineSpacing = mesh.GetLineSpacing();
     item.color = mesh.GetColor();
-    item.sourceId = object.GetInstanceID();
-    item.cameraRank = cameraRank;
-    item.layer = mesh.GetSortingLayerValue();
-    item.order = mesh.GetSortingOrder();
-    item.group = -1;
     list.Add(item);
     return true;
 }

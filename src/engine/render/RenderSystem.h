@@ -62,10 +62,10 @@ private:
     static bool EmitSprite(DrawList& list, const SpriteRenderer& renderer, const Camera& camera, const Matrix4x4& toScreen,
                            int cameraRank);
     static bool EmitText(DrawList& list, TextMesh& mesh, const Camera& camera, const Matrix4x4& toScreen, int cameraRank);
-    // Puts a world quad's screen corners and depth into the item; false when the camera
-    // does not see it.
-    static bool ProjectQuad(const Vector3 (&world)[4], const Camera& camera, const Matrix4x4& toScreen, DrawItem& item);
-    static bool SeesLayer(const Camera& camera, const GameObject& object);
+    // Puts a world quad of an object on the screen: the item's corners, depth, source and
+    // sort keys. False when the camera does not see it.
+    static bool PlaceInWorld(const Vector3 (&world)[4], const GameObject& object, int layer, int order, const Camera& camera,
+                             const Matrix4x4& toScreen, int cameraRank, DrawItem& item);
 
     Runtime& m_Runtime;
     DrawList m_List;

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SortingLayer.h"
-#include "engine/render/TextMarkup.h"
 
 namespace engine {
 namespace {
@@ -24,19 +23,11 @@ void TextMesh::OnEnable() { Enabled().push_back(this); }
 void TextMesh::OnDisable() { std::erase(Enabled(), this); }
 
 void TextMesh::SetText(std::string text) {
-    if (text == m_Text) return;
-    m_Text = std::move(text);
-    Reparse();
+    if (m_Content.SetText(std::move(text))) m_LayoutDirty = true;
 }
 
 void TextMesh::SetRichText(bool rich) {
-    m_RichText = rich;
-    Reparse();
-}
-
-void TextMesh::Reparse() {
-    if (m_RichText) TextMarkup::Parse(m_Text, m_Runs);
-    else TextMarkup::Plain(m_Text, m_Runs);
+    m_Content.SetRich(rich);
     m_LayoutDirty = true;
 }
 
@@ -80,7 +71,7 @@ const TextLayout& TextMesh::GetLayout() {
     // The box is as high as the text, so only the lines' own alignment matters in it.
     settings.alignment = static_cast<TextAnchor>(static_cast<int>(m_Alignment));
     settings.lineSpacing = m_LineSpacing;
-    m_Layout.Build(m_Runs, settings);
+    m_Layout.Build(m_Content.GetRuns(), settings);
     m_Layout.ReportTruncation(Str("TextMesh on '", GetGameObject().GetName(), "'"), m_TruncationReported);
     return m_Layout;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ITextDisplay.h"
+#include "engine/render/StyledText.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
     // Enabled text meshes on active objects, in the order they were enabled.
     static const std::vector<TextMesh*>& GetAllEnabled();
 
-    const std::string& GetText() const override { return m_Text; }
+    const std::string& GetText() const override { return m_Content.GetText(); }
     void SetText(std::string text) override;
     float GetFontSize() const { return m_FontSize; }
     void SetFontSize(float size);
@@ -39,7 +40,7 @@ public:
     void SetWidth(float width);
     float GetLineSpacing() const { return m_LineSpacing; }
     void SetLineSpacing(float spacing);
-    bool GetRichText() const { return m_RichText; }
+    bool GetRichText() const { return m_Content.IsRich(); }
     void SetRichText(bool rich);
     Color GetColor() const { return m_Color; }
     void SetColor(Color color) { m_Color = color; }
@@ -51,7 +52,7 @@ public:
     int GetSortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 
-    const std::vector<TextRun>& GetRuns() const { return m_Runs; }
+    const std::vector<TextRun>& GetRuns() const { return m_Content.GetRuns(); }
     // The laid-out text, rebuilt when something it depends on has changed.
     const TextLayout& GetLayout();
     // Corners of the text's box in world space: bottom left, bottom right, top right,
@@ -62,10 +63,7 @@ public:
     void OnDisable() override;
 
 private:
-    void Reparse();
-
-    std::string m_Text;
-    std::vector<TextRun> m_Runs;
+    StyledText m_Content;
     TextLayout m_Layout;
     std::string m_SortingLayerName = "Default";
     Color m_Color = Color::White();
@@ -76,7 +74,6 @@ private:
     float m_LineSpacing = 1;
     int m_SortingLayerValue = 0;
     int m_SortingOrder = 0;
-    bool m_RichText = true;
     bool m_LayoutDirty = true;
     bool m_TruncationReported = false;
 };

@@ -2,21 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/TextMarkup.h"
 #include "engine/render/Utf8.h"
 #include "engine/widgets/RectTransform.h"
 
 namespace engine {
 
 void Text::SetText(std::string text) {
-    if (text == m_Text) return;
-    m_Text = std::move(text);
-    Reparse();
+    if (m_Content.SetText(std::move(text))) ContentChanged();
 }
 
 void Text::SetSupportRichText(bool rich) {
-    m_RichText = rich;
-    Reparse();
+    m_Content.SetRich(rich);
+    ContentChanged();
 }
 
 void Text::SetFontSize(int size) {
@@ -24,21 +21,15 @@ void Text::SetFontSize(int size) {
     m_PreferredWidthDirty = true;
 }
 
-void Text::Reparse() {
-    if (m_RichText) TextMarkup::Parse(m_Text, m_Runs);
-    else TextMarkup::Plain(m_Text, m_Runs);
-    m_LayoutDirty = m_PreferredWidthDirty = true;
-}
-
 std::string Text::GetParsedText() const {
     std::string plain;
-    for (const TextRun& run : m_Runs) plain += run.text;
+    for (const TextRun& run : GetRuns()) plain += run.text;
     return plain;
 }
 
 int Text::GetCharacterCount() const {
     int count = 0;
-    for (const TextRun& run : m_Runs) count += Utf8::Count(run.text);
+    for (const TextRun& run : GetRuns()) count += Utf8::Count(run.text);
     return count;
 }
 
@@ -59,7 +50,7 @@ const TextLayout& Text::GetLayout() {
     if (!m_LayoutDirty && settings == m_LayoutSettings) return m_Layout;
     m_LayoutDirty = false;
     m_LayoutSettings = settings;
-    m_Layout.Build(m_Runs, settings);
+    m_Layout.Build(GetRuns(), settings);
     m_Layout.ReportTruncation(Str("Text on '", GetGameObject().GetName(), "'"), m_TruncationReported);
     return m_Layout;
 }
@@ -72,7 +63,7 @@ float Text::GetPreferredSize(int axis) {
         TextLayoutSettings unwrapped;
         unwrapped.fontSize = static_cast<float>(m_FontSize);
         TextLayout measure;
-        measure.Build(m_Runs, unwrapped);
+        measure.Build(GetRuns(), unwrapped);
         m_PreferredWidth = measure.GetSize().x;
     }
     return m_PreferredWidth;
@@ -80,7 +71,7 @@ float Text::GetPreferredSize(int axis) {
 
 void Text::FillDrawItem(DrawItem& item) {
     item.texture = nullptr;
-    item.runs = &m_Runs;
+    item.runs = &GetRuns();
     item.layout = &GetLayout();
     item.fontSize = static_cast<float>(m_FontSize);
     item.lineSpacing = m_LineSpacing;

@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/ITextDisplay.h"
+#include "engine/render/StyledText.h"
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/ILayoutElement.h"
@@ -17,7 +18,7 @@ namespace engine {
 // get its preferred size: the unwrapped width, and the height at its current width.
 class Text : public Graphic, public ITextDisplay, public ILayoutElement {
 public:
-    const std::string& GetText() const override { return m_Text; }
+    const std::string& GetText() const override { return m_Content.GetText(); }
     void SetText(std::string text) override;
     int GetFontSize() const { return m_FontSize; }
     void SetFontSize(int size);
@@ -25,7 +26,7 @@ public:
     void SetAlignment(TextAnchor alignment) { m_Alignment = alignment; }
     float GetLineSpacing() const { return m_LineSpacing; }
     void SetLineSpacing(float spacing) { m_LineSpacing = spacing; }
-    bool GetSupportRichText() const { return m_RichText; }
+    bool GetSupportRichText() const { return m_Content.IsRich(); }
     void SetSupportRichText(bool rich);
     // -1 shows everything; otherwise the number of characters (not bytes, not markup)
     // shown from the start.
@@ -33,7 +34,7 @@ public:
     void SetVisibleCharacters(int count) { m_VisibleCharacters = count < 0 ? -1 : count; }
 
     // The styled runs of the text (one plain run without rich text).
-    const std::vector<TextRun>& GetRuns() const { return m_Runs; }
+    const std::vector<TextRun>& GetRuns() const { return m_Content.GetRuns(); }
     // The text without markup.
     std::string GetParsedText() const;
     // Characters in the text without markup (what the visible count counts).
@@ -51,11 +52,10 @@ protected:
     DrawKind GetDrawKind() const override { return DrawKind::Text; }
 
 private:
-    void Reparse();
+    void ContentChanged() { m_LayoutDirty = m_PreferredWidthDirty = true; }
     TextLayoutSettings CurrentSettings() const;
 
-    std::string m_Text;
-    std::vector<TextRun> m_Runs;
+    StyledText m_Content;
     TextLayout m_Layout;
     TextLayoutSettings m_LayoutSettings;  // what m_Layout was built with
     TextAnchor m_Alignment = TextAnchor::UpperLeft;
@@ -63,7 +63,6 @@ private:
     float m_PreferredWidth = 0;
     int m_FontSize = 14;
     int m_VisibleCharacters = -1;
-    bool m_RichText = true;
     bool m_LayoutDirty = true;
     bool m_PreferredWidthDirty = true;
     bool m_TruncationReported = false;

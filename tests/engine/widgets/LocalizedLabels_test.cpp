@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/events/EventSystem.h"
+#include "engine/events/EventTestSupport.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/widgets/Localization.h"
@@ -39,13 +40,6 @@ protected:
         engine::Vector3 corners[4];
         rect.GetWorldCorners(corners);
         return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-    }
-    std::string TopHit(Vector2 screen) {
-        engine::PointerEventData data(engine::EventSystem::GetCurrent());
-        data.position = screen;
-        std::vector<engine::RaycastResult> results;
-        engine::EventSystem::GetCurrent()->RaycastAll(data, results);
-        return results.empty() ? "" : results.front().GetGameObject()->GetName();
     }
     void SetLanguage(const std::string& code) {
         Object("Language").SendMessage("SetLanguage", engine::MessageValue(code));
@@ -121,10 +115,10 @@ TEST_F(LocalizedLabelsTest, RowOfIconsIsCentredAndKeepsTheIconsSizes) {
 TEST_F(LocalizedLabelsTest, GuideMaskTakesEveryTapButThoseInItsHole) {
     const Rect target = ScreenRect("Canvas/Target");
     EXPECT_EQ(target, (Rect{210, 150, 120, 60}));
-    EXPECT_EQ(TopHit(target.center()), "Target");
-    EXPECT_EQ(TopHit({target.xMax() - 2, target.yMax() - 2}), "Target");
-    EXPECT_EQ(TopHit({target.xMax() + 2, target.center().y}), "Guide");
-    EXPECT_EQ(TopHit({270, 600}), "Guide");
+    EXPECT_EQ(events_test::TopHit(target.center()), "Target");
+    EXPECT_EQ(events_test::TopHit({target.xMax() - 2, target.yMax() - 2}), "Target");
+    EXPECT_EQ(events_test::TopHit({target.xMax() + 2, target.center().y}), "Guide");
+    EXPECT_EQ(events_test::TopHit({270, 600}), "Guide");
     // Drawn as four bands around the hole, covering the rest of the screen.
     const engine::DrawList& list = harness->Engine().GetModule<engine::RenderSystem>()->GetDrawList();
     const int guide = Object("Canvas/Guide").GetInstanceID();

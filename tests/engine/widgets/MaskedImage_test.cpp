@@ -5,6 +5,7 @@
 
 #include "UiWorld.h"
 #include "engine/events/EventSystem.h"
+#include "engine/events/EventTestSupport.h"
 #include "engine/widgets/MaskedImage.h"
 
 using engine::Rect;
@@ -34,13 +35,6 @@ protected:
         }
         return bands;
     }
-    std::string TopHit(Vector2 screen) {
-        engine::PointerEventData data(engine::EventSystem::GetCurrent());
-        data.position = screen;
-        std::vector<engine::RaycastResult> results;
-        engine::EventSystem::GetCurrent()->RaycastAll(data, results);
-        return results.empty() ? "" : results.front().GetGameObject()->GetName();
-    }
 
     engine::MaskedImage* mask = nullptr;
     engine::RectTransform* hole = nullptr;
@@ -49,20 +43,20 @@ protected:
 TEST_F(MaskedImageTest, AHoleReachingPastTheImageIsCutWhereTheyMeet) {
     // Below, above, then left of the hole; it reaches past the right edge, so no right band.
     EXPECT_EQ(Bands(), (std::vector<Rect>{{170, 380, 200, 80}, {170, 500, 200, 80}, {170, 460, 130, 40}}));
-    EXPECT_EQ(TopHit({320, 480}), "Below") << "through the hole";
-    EXPECT_EQ(TopHit({390, 480}), "Below") << "beside the image";
-    EXPECT_EQ(TopHit({250, 480}), "Mask");
-    EXPECT_EQ(TopHit({320, 520}), "Mask");
+    EXPECT_EQ(events_test::TopHit({320, 480}), "Below") << "through the hole";
+    EXPECT_EQ(events_test::TopHit({390, 480}), "Below") << "beside the image";
+    EXPECT_EQ(events_test::TopHit({250, 480}), "Mask");
+    EXPECT_EQ(events_test::TopHit({320, 520}), "Mask");
 }
 
 TEST_F(MaskedImageTest, WithoutAnActiveHoleItIsAPlainImage) {
     hole->GetGameObject().SetActive(false);
     EXPECT_EQ(Bands(), (std::vector<Rect>{{170, 380, 200, 200}}));
-    EXPECT_EQ(TopHit({320, 480}), "Mask");
+    EXPECT_EQ(events_test::TopHit({320, 480}), "Mask");
     hole->GetGameObject().SetActive(true);
     engine::Object::Destroy(&hole->GetGameObject());
     EXPECT_EQ(Bands(), (std::vector<Rect>{{170, 380, 200, 200}})) << "a destroyed hole is no hole";
-    EXPECT_EQ(TopHit({320, 480}), "Mask");
+    EXPECT_EQ(events_test::TopHit({320, 480}), "Mask");
 }
 
 }  // namespace

@@ -29,13 +29,6 @@ protected:
     WidgetsTest() { events_test::PointerRecorder::s_Log = &log; }
     ~WidgetsTest() override { events_test::PointerRecorder::s_Log = nullptr; }
 
-    std::string TopHit(Vector2 screen) {
-        engine::PointerEventData data(engine::EventSystem::GetCurrent());
-        data.position = screen;
-        std::vector<engine::RaycastResult> results;
-        engine::EventSystem::GetCurrent()->RaycastAll(data, results);
-        return results.empty() ? "" : results.front().GetGameObject()->GetName();
-    }
     testing_support::CallLog log;
 };
 
@@ -48,17 +41,17 @@ public:
 TEST_F(WidgetsTest, LaterSiblingsAreHitFirstAndFiltersLetThePointerThrough) {
     MakeImage("Back", {0, 0}, {200, 200});
     engine::Image& front = MakeImage("Front", {0, 0}, {100, 100});
-    EXPECT_EQ(TopHit({270, 480}), "Front");
-    EXPECT_EQ(TopHit({200, 480}), "Back");
-    EXPECT_EQ(TopHit({100, 480}), "");
+    EXPECT_EQ(events_test::TopHit({270, 480}), "Front");
+    EXPECT_EQ(events_test::TopHit({200, 480}), "Back");
+    EXPECT_EQ(events_test::TopHit({100, 480}), "");
     front.SetRaycastTarget(false);
-    EXPECT_EQ(TopHit({270, 480}), "Back");
+    EXPECT_EQ(events_test::TopHit({270, 480}), "Back");
     front.SetRaycastTarget(true);
     front.GetGameObject().AddComponent<RightHalfOnly>();
-    EXPECT_EQ(TopHit({260, 480}), "Back");
-    EXPECT_EQ(TopHit({280, 480}), "Front");
+    EXPECT_EQ(events_test::TopHit({260, 480}), "Back");
+    EXPECT_EQ(events_test::TopHit({280, 480}), "Front");
     front.GetTransform().SetSiblingIndex(0);
-    EXPECT_EQ(TopHit({280, 480}), "Back");
+    EXPECT_EQ(events_test::TopHit({280, 480}), "Back");
 }
 
 TEST_F(WidgetsTest, UIOverlayBlocksSceneObjectsBehindIt) {
