@@ -69,7 +69,8 @@ const TextLayout& TextMesh::GetLayout() {
     settings.wrapWidth = m_Width;
     settings.box = {m_Width, 0};
     // The box is as high as the text, so only the lines' own alignment matters in it.
-    settings.alignment = static_cast<TextAnchor>(static_cast<int>(m_Alignment));
+    constexpr TextAnchor kLineAlignment[] = {TextAnchor::UpperLeft, TextAnchor::UpperCenter, TextAnchor::UpperRight};
+    settings.alignment = kLineAlignment[static_cast<int>(m_Alignment)];
     settings.lineSpacing = m_LineSpacing;
     m_Layout.Build(m_Content.GetRuns(), settings);
     m_Layout.ReportTruncation(Str("TextMesh on '", GetGameObject().GetName(), "'"), m_TruncationReported);

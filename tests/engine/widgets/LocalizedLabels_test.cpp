@@ -112,6 +112,22 @@ TEST_F(LocalizedLabelsTest, RowOfIconsIsCentredAndKeepsTheIconsSizes) {
     }
 }
 
+TEST_F(LocalizedLabelsTest, PanelIsSlicedFromItsAtlasSprite) {
+    const engine::DrawList& list = harness->Engine().GetModule<engine::RenderSystem>()->GetDrawList();
+    const Rect panel = ScreenRect("Canvas/Panel");
+    std::vector<const engine::DrawItem*> pieces;
+    for (const engine::DrawItem& item : list.GetItems()) {
+        if (item.sourceId == Object("Canvas/Panel").GetInstanceID()) pieces.push_back(&item);
+    }
+    ASSERT_EQ(pieces.size(), 9u);
+    // The atlas gives the frame 8-pixel borders: the corners keep them however tall the
+    // column makes the panel.
+    EXPECT_EQ(pieces.front()->corners[0], (Vector2{panel.x, panel.y}));
+    EXPECT_EQ(pieces.front()->corners[2], (Vector2{panel.x + 8, panel.y + 8}));
+    EXPECT_EQ(pieces.back()->corners[2], (Vector2{panel.xMax(), panel.yMax()}));
+    EXPECT_EQ(pieces.back()->uv.width, 8);
+}
+
 TEST_F(LocalizedLabelsTest, GuideMaskTakesEveryTapButThoseInItsHole) {
     const Rect target = ScreenRect("Canvas/Target");
     EXPECT_EQ(target, (Rect{210, 150, 120, 60}));
