@@ -11,6 +11,7 @@
 namespace engine {
 
 class Material;
+class TextLayout;
 class Texture;
 
 enum class DrawKind { Sprite, Image, Text };
@@ -39,10 +40,13 @@ struct DrawItem {
     std::array<Vector2, 4> corners{};
     Color color = Color::White();
     const Material* material = nullptr;
-    // Text only.
+    // Text only. The corners are the box the text is laid out in. A layout, when given,
+    // is drawn as it is (scaled by fontScale); otherwise the backend lays the runs out
+    // with TextLayout at fontSize / fontScale in the box.
     const std::vector<TextRun>* runs = nullptr;
+    const TextLayout* layout = nullptr;
     float fontSize = 0;   // pixels
-    float fontScale = 1;  // pixels per point, for sizes given in markup
+    float fontScale = 1;  // pixels per layout unit (point)
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
     int visibleCharacters = -1;  // -1: all

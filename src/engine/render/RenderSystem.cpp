@@ -11,6 +11,7 @@
 #include "engine/render/IDrawSource.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine {
 namespace {
@@ -42,18 +43,9 @@ bool RenderSystem::EmitSprite(DrawList& list, const SpriteRenderer& renderer, co
     return EmitSprite(list, renderer, camera, camera.GetWorldToScreenMatrix(), cameraRank);
 }
 
-bool RenderSystem::EmitSprite(DrawList& list, const SpriteRenderer& renderer, const Camera& camera,
-                              const Matrix4x4& toScreen, int cameraRank) {
-    const Sprite* sprite = renderer.GetSprite();
-    if (!sprite) return false;
-    const GameObject& object = renderer.GetGameObject();
+bool RenderSystem::PlaceInWorld(const Vector3 (&world)[4], const GameObject& object, int layer, int order, const Camera& camera,
+                                const Matrix4x4& toScreen, int cameraRank, DrawItem& item) {
     if ((camera.GetCullingMask() & (1 << (object.GetLayer() & 31))) == 0) return false;
-    Vector3 world[4];
-    renderer.GetWorldCorners(world);
-    DrawItem item;
-    item.kind = DrawKind::Sprite;
-    item.texture = sprite->GetTexture();
-    item.uv = sprite->GetRect();
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, depth = 0;
     for (int i = 0; i < 4; ++i) {
         const Vector4 s = toScreen * Vector4(world[i], 1);
@@ -69,14 +61,54 @@ bool RenderSystem::EmitSprite(DrawList& list, const SpriteRenderer& renderer, co
         minY > static_cast<float>(camera.GetPixelHeight())) {
         return false;
     }
-    item.color = renderer.GetColor();
-    item.material = renderer.GetMaterial();
+    item.depth = depth;
     item.sourceId = object.GetInstanceID();
     item.cameraRank = cameraRank;
-    item.layer = renderer.GetSortingLayerValue();
-    item.order = renderer.GetSortingOrder();
-    item.depth = depth;
+    item.layer = layer;
+    item.order = order;
     item.group = -1;  // its own group
+    return true;
+}
+
+bool RenderSystem::EmitSprite(DrawList& list, const SpriteRenderer& renderer, const Camera& camera,
+                              const Matrix4x4& toScreen, int cameraRank) {
+    const Sprite* sprite = renderer.GetSprite();
+    if (!sprite) return false;
+    Vector3 world[4];
+    renderer.GetWorldCorners(world);
+    DrawItem item;
+    if (!PlaceInWorld(world, renderer.GetGameObject(), renderer.GetSortingLayerValue(), renderer.GetSortingOrder(), camera,
+                      toScreen, cameraRank, item)) {
+        return false;
+    }
+    item.kind = DrawKind::Sprite;
+    item.texture = sprite->GetTexture();
+    item.uv = sprite->GetRect();
+    item.color = renderer.GetColor();
+    item.material = renderer.GetMaterial();
+    list.Add(item);
+    return true;
+}
+
+bool RenderSystem::EmitText(DrawList& list, TextMesh& mesh, const Camera& camera, const Matrix4x4& toScreen, int cameraRank) {
+    if (mesh.GetRuns().empty()) return false;
+    const TextLayout& layout = mesh.GetLayout();
+    if (layout.GetBox().y <= 0) return false;
+    Vector3 world[4];
+    mesh.GetWorldCorners(world);
+    DrawItem item;
+    if (!PlaceInWorld(world, mesh.GetGameObject(), mesh.GetSortingLayerValue(), mesh.GetSortingOrder(), camera, toScreen,
+                      cameraRank, item)) {
+        return false;
+    }
+    item.kind = DrawKind::Text;
+    item.runs = &mesh.GetRuns();
+    item.layout = &layout;
+    // Pixels per layout unit: the box's height on the screen over its height in the layout.
+    item.fontScale = glm::length(item.corners[3] - item.corners[0]) / layout.GetBox().y;
+    item.fontSize = mesh.GetFontSize() * item.fontScale;
+    item.lineSpacing = mesh.GetLineSpacing();
+    item.color = mesh.GetColor();
     list.Add(item);
     return true;
 }
@@ -169,6 +201,7 @@ void RenderSystem::RunFrameStep() {
         for (const SpriteRenderer* renderer : SpriteRenderer::GetAllEnabled()) {
             EmitSprite(m_List, *renderer, camera, toScreen, static_cast<int>(rank));
         }
+        for (TextMesh* mesh : TextMesh::GetAllEnabled()) EmitText(m_List, *mesh, camera, toScreen, static_cast<int>(rank));
         for (IDrawSource* source : m_Sources) source->EmitDraws(m_List, &camera, static_cast<int>(rank));
         RunImageEffects(camera, static_cast<int>(rank));
     }

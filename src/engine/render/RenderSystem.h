@@ -13,12 +13,14 @@ namespace engine {
 class Camera;
 class IDrawSource;
 class Runtime;
+class GameObject;
 class SpriteRenderer;
+class TextMesh;
 
 // The render step of the frame: builds the draw list from the enabled cameras (by
-// depth), the sprite renderers each camera sees and the draw sources above this module,
-// then sorts it. It draws nothing itself; a backend presents the list at the end of the
-// frame, and headless runs keep it for tests.
+// depth), the sprite renderers and text meshes each camera sees and the draw sources
+// above this module, then sorts it. It draws nothing itself; a backend presents the list
+// at the end of the frame, and headless runs keep it for tests.
 class RenderSystem final : public EngineModule, public IFrameStep {
 public:
     explicit RenderSystem(Runtime& runtime);
@@ -59,6 +61,11 @@ private:
 
     static bool EmitSprite(DrawList& list, const SpriteRenderer& renderer, const Camera& camera, const Matrix4x4& toScreen,
                            int cameraRank);
+    static bool EmitText(DrawList& list, TextMesh& mesh, const Camera& camera, const Matrix4x4& toScreen, int cameraRank);
+    // Puts a world quad of an object on the screen: the item's corners, depth, source and
+    // sort keys. False when the camera does not see it.
+    static bool PlaceInWorld(const Vector3 (&world)[4], const GameObject& object, int layer, int order, const Camera& camera,
+                             const Matrix4x4& toScreen, int cameraRank, DrawItem& item);
 
     Runtime& m_Runtime;
     DrawList m_List;

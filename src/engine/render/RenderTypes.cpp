@@ -1,14 +1,23 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/SortingLayer.h"
+#include "engine/render/EnumProperty.h"
+#include "engine/render/SortingLayerField.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteField.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/serial/TypeRegistry.h"
 
 namespace engine {
+
+std::vector<std::pair<std::string, TextAnchor>> TextAnchorNames() {
+    return {{"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter}, {"UpperRight", TextAnchor::UpperRight},
+            {"MiddleLeft", TextAnchor::MiddleLeft},   {"MiddleCenter", TextAnchor::MiddleCenter},
+            {"MiddleRight", TextAnchor::MiddleRight}, {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+            {"LowerRight", TextAnchor::LowerRight}};
+}
 
 void RegisterRenderTypes() {
     TypeRegistry::Get()
@@ -26,20 +35,25 @@ void RegisterRenderTypes() {
         .Property("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor)
         .Property("flipX", &SpriteRenderer::GetFlipX, &SpriteRenderer::SetFlipX)
         .Property("flipY", &SpriteRenderer::GetFlipY, &SpriteRenderer::SetFlipY)
-        .Custom(
-            "sortingLayerName",
-            [](SpriteRenderer& renderer, const Json& value, ReadContext& ctx) {
-                std::string name;
-                if (!FieldTraits<std::string>::Read(name, value, ctx)) return;
-                if (!SortingLayer::Exists(name)) {
-                    ctx.Error(Str("unknown sorting layer '", name, "'; drawing on Default"));
-                    return;
-                }
-                renderer.SetSortingLayerName(std::move(name));
-            },
-            [](const SpriteRenderer& renderer, const WriteContext&) -> Json { return renderer.GetSortingLayerName(); })
+        .Custom("sortingLayerName", ReadSortingLayerName<SpriteRenderer>, WriteSortingLayerName<SpriteRenderer>)
         .Property("sortingOrder", &SpriteRenderer::GetSortingOrder, &SpriteRenderer::SetSortingOrder)
         .Property("material", &SpriteRenderer::GetShaderName, &SpriteRenderer::SetShaderName);
+    const auto anchor = EnumProperty(&TextMesh::GetAnchor, &TextMesh::SetAnchor, TextAnchorNames());
+    const auto alignment = EnumProperty(
+        &TextMesh::GetAlignment, &TextMesh::SetAlignment,
+        {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
+    TypeRegistry::Get()
+        .Component<TextMesh>("TextMesh")
+        .Property("text", &TextMesh::GetText, &TextMesh::SetText)
+        .Property("fontSize", &TextMesh::GetFontSize, &TextMesh::SetFontSize)
+        .Custom("anchor", anchor.first, anchor.second)
+        .Custom("alignment", alignment.first, alignment.second)
+        .Property("width", &TextMesh::GetWidth, &TextMesh::SetWidth)
+        .Property("lineSpacing", &TextMesh::GetLineSpacing, &TextMesh::SetLineSpacing)
+        .Property("richText", &TextMesh::GetRichText, &TextMesh::SetRichText)
+        .Property("color", &TextMesh::GetColor, &TextMesh::SetColor)
+        .Custom("sortingLayerName", ReadSortingLayerName<TextMesh>, WriteSortingLayerName<TextMesh>)
+        .Property("sortingOrder", &TextMesh::GetSortingOrder, &TextMesh::SetSortingOrder);
 }
 
 void InstallRenderContent(const Json& projectSettings) {

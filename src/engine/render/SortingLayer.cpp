@@ -51,4 +51,12 @@ int SortingLayer::GetLayerValueFromName(std::string_view name) {
     return -1;
 }
 
+int SortingLayer::Resolve(std::string& name, std::string_view owner) {
+    const int value = GetLayerValueFromName(name);
+    if (value >= 0) return value;
+    Log::Warning(Str(owner, ": unknown sorting layer '", name, "'; drawing on Default"));
+    name = std::string(GetDefaultName());
+    return std::max(0, GetLayerValueFromName(name));
+}
+
 }  // namespace engine

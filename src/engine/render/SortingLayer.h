@@ -23,6 +23,9 @@ public:
     static int GetLayerValueFromName(std::string_view name);
     static bool Exists(std::string_view name) { return GetLayerValueFromName(name) >= 0; }
     static std::string_view GetDefaultName() { return "Default"; }
+    // The value of the layer `name`; an unknown name is a warning naming `owner` (the
+    // object that asked) and gives "Default", written back into `name`.
+    static int Resolve(std::string& name, std::string_view owner);
 };
 
 }  // namespace engine

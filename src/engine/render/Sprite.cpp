@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -10,6 +12,14 @@ Sprite::Sprite(Texture* texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
 Vector2 Sprite::GetBoundsCenter() const {
     const Vector2 size = GetBoundsSize();
     return {(0.5f - m_Pivot.x) * size.x, (0.5f - m_Pivot.y) * size.y};
+}
+
+void Sprite::SetBorder(Vector4 border) {
+    const auto clamp = [](float value, float limit) { return std::clamp(value, 0.0f, std::max(0.0f, limit)); };
+    m_Border.x = clamp(border.x, m_Rect.width);
+    m_Border.z = clamp(border.z, m_Rect.width - m_Border.x);
+    m_Border.y = clamp(border.y, m_Rect.height);
+    m_Border.w = clamp(border.w, m_Rect.height - m_Border.y);
 }
 
 void Sprite::RegisterCategory() {

@@ -30,16 +30,8 @@ void SpriteRenderer::OnEnable() { Enabled().push_back(this); }
 void SpriteRenderer::OnDisable() { std::erase(Enabled(), this); }
 
 void SpriteRenderer::SetSortingLayerName(std::string name) {
-    const int value = SortingLayer::GetLayerValueFromName(name);
-    if (value < 0) {
-        Log::Warning(Str("SpriteRenderer on '", GetGameObject().GetName(), "': unknown sorting layer '", name,
-                         "'; drawing on Default"));
-        m_SortingLayerName = "Default";
-        m_SortingLayerValue = std::max(0, SortingLayer::GetLayerValueFromName("Default"));
-        return;
-    }
+    m_SortingLayerValue = SortingLayer::Resolve(name, Str("SpriteRenderer on '", GetGameObject().GetName(), "'"));
     m_SortingLayerName = std::move(name);
-    m_SortingLayerValue = value;
 }
 
 void SpriteRenderer::SetMaterial(std::shared_ptr<Material> material) {

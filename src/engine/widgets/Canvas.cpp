@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/widgets/CanvasScaler.h"
+#include "engine/widgets/LayoutRebuilder.h"
 #include "engine/widgets/RectTransform.h"
 
 namespace engine {
@@ -30,15 +31,8 @@ void Canvas::OnEnable() { Enabled().push_back(this); }
 void Canvas::OnDisable() { std::erase(Enabled(), this); }
 
 void Canvas::SetSortingLayerName(std::string name) {
-    const int value = SortingLayer::GetLayerValueFromName(name);
-    if (value < 0) {
-        Log::Warning(Str("Canvas on '", GetGameObject().GetName(), "': unknown sorting layer '", name, "'; sorting on Default"));
-        m_SortingLayerName = "Default";
-        m_SortingLayerValue = std::max(0, SortingLayer::GetLayerValueFromName("Default"));
-        return;
-    }
+    m_SortingLayerValue = SortingLayer::Resolve(name, Str("Canvas on '", GetGameObject().GetName(), "'"));
     m_SortingLayerName = std::move(name);
-    m_SortingLayerValue = value;
 }
 
 RectTransform& Canvas::GetRectTransform() const { return static_cast<RectTransform&>(GetTransform()); }
@@ -76,7 +70,12 @@ const Canvas& Canvas::GetSortingCanvas() const {
 }
 
 void Canvas::UpdateLayout() {
-    if (!IsRootCanvas() || m_RenderMode == RenderMode::WorldSpace) return;
+    if (!IsRootCanvas()) return;
+    if (m_RenderMode != RenderMode::WorldSpace) FitToScreen();
+    LayoutRebuilder::Rebuild(*this);
+}
+
+void Canvas::FitToScreen() {
     if (auto* scaler = GetGameObject().GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) scaler->Apply(*this);
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
     if (!rect) return;

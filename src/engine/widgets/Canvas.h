@@ -18,8 +18,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // (overlay), or on a plane in front of a camera and sorted with that camera's sprites
 // by its sorting layer and order. A nested canvas only groups, unless it overrides the
 // sorting. The canvas keeps its own RectTransform sized to the screen in canvas units
-// (pixels divided by the scale factor its CanvasScaler sets).
-// It does no layout of its children beyond their anchors.
+// (pixels divided by the scale factor its CanvasScaler sets). Below it, children follow
+// their anchors, and layout groups and size fitters run its layout pass.
 class Canvas : public Component {
 public:
     // Enabled canvases, in the order they were enabled.
@@ -57,8 +57,8 @@ public:
     static Canvas* FindFor(const GameObject& object);
 
     RectTransform& GetRectTransform() const;
-    // Places and sizes a root canvas for the screen (and camera) of this frame; children
-    // follow their anchors. Called before raycasts and before drawing.
+    // Places and sizes a root canvas for the screen (and camera) of this frame, then runs
+    // its layout pass (LayoutRebuilder). Called before raycasts and before drawing.
     void UpdateLayout();
 
     void Awake() override;
@@ -68,6 +68,8 @@ public:
 private:
     // Scene references are read straight into their fields.
     friend void RegisterWidgetTypes();
+    void FitToScreen();
+
     Ref<Camera> m_WorldCamera;
     std::string m_SortingLayerName = "Default";
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;

@@ -49,15 +49,18 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {
     return true;
 }
 
+void Graphic::AddQuad(std::vector<UIVertex>& vertices, Rect position, Rect uv, Color color) {
+    vertices.push_back({{position.xMin(), position.yMin(), 0}, color, {uv.xMin(), uv.yMin()}});
+    vertices.push_back({{position.xMax(), position.yMin(), 0}, color, {uv.xMax(), uv.yMin()}});
+    vertices.push_back({{position.xMax(), position.yMax(), 0}, color, {uv.xMax(), uv.yMax()}});
+    vertices.push_back({{position.xMin(), position.yMax(), 0}, color, {uv.xMin(), uv.yMax()}});
+}
+
+void Graphic::PopulateMesh(std::vector<UIVertex>& vertices) const { AddQuad(vertices, GetDrawingRect(), GetUVRect(), m_Color); }
+
 const std::vector<UIVertex>& Graphic::BuildVertices() {
     m_Vertices.clear();
-    const Rect r = GetDrawingRect();
-    const Rect uv = GetUVRect();
-    const Color color = m_Color;
-    m_Vertices.push_back({{r.xMin(), r.yMin(), 0}, color, {uv.xMin(), uv.yMin()}});
-    m_Vertices.push_back({{r.xMax(), r.yMin(), 0}, color, {uv.xMax(), uv.yMin()}});
-    m_Vertices.push_back({{r.xMax(), r.yMax(), 0}, color, {uv.xMax(), uv.yMax()}});
-    m_Vertices.push_back({{r.xMin(), r.yMax(), 0}, color, {uv.xMin(), uv.yMax()}});
+    PopulateMesh(m_Vertices);
     for (const auto& component : GetGameObject().GetAllComponents()) {
         if (!component->IsActiveAndEnabled()) continue;
         if (auto* modifier = dynamic_cast<IMeshModifier*>(component.get())) modifier->ModifyMesh(m_Vertices);
@@ -71,33 +74,38 @@ Rect Graphic::GetDrawingRect() const {
     return rect ? rect->GetRect() : Rect{};
 }
 
-void Graphic::FillDrawItem(DrawItem& item) const {
+void Graphic::FillDrawItem(DrawItem& item) {
     item.texture = nullptr;
     item.uv = {0, 0, 1, 1};
 }
 
 void Graphic::EmitDraw(DrawList& list, const Matrix4x4& toScreen, float pixelsPerUnit, const DrawItem& sortKeys) {
     const std::vector<UIVertex>& vertices = BuildVertices();
-    if (vertices.size() < 4) return;
     DrawItem item = sortKeys;
     item.kind = GetDrawKind();
     FillDrawItem(item);
-    const Matrix4x4 world = GetTransform().GetLocalToWorldMatrix();
-    const Matrix4x4 toPixels = toScreen * world;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Vector4 p = toPixels * Vector4(vertices[i].position, 1);
-        item.corners[i] = {p.x, p.y};
-    }
+    const Rect picture = item.uv;
+    const Matrix4x4 toPixels = toScreen * GetTransform().GetLocalToWorldMatrix();
     const Color tint = m_TintColor;
-    item.color = {vertices[0].color.r * tint.r, vertices[0].color.g * tint.g, vertices[0].color.b * tint.b,
-                  vertices[0].color.a * tint.a};
     // Kept until the next draw, so the pointer in the item outlives the frame.
     m_RenderMaterial = GetMaterialForRendering();
     item.material = m_RenderMaterial.get();
     item.fontScale = pixelsPerUnit * GetTransform().GetLossyScale().y;
     item.fontSize *= item.fontScale;
     item.sourceId = GetGameObject().GetInstanceID();
-    list.Add(item);
+    for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vector4 p = toPixels * Vector4(vertices[quad + i].position, 1);
+            item.corners[i] = {p.x, p.y};
+        }
+        // The quad's share of the picture, from its bottom-left and top-right uvs.
+        const Vector2 uvMin = vertices[quad].uv, uvMax = vertices[quad + 2].uv;
+        item.uv = {picture.x + uvMin.x * picture.width, picture.y + uvMin.y * picture.height,
+                   (uvMax.x - uvMin.x) * picture.width, (uvMax.y - uvMin.y) * picture.height};
+        const Color color = vertices[quad].color;
+        item.color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+        list.Add(item);
+    }
 }
 
 }  // namespace engine

@@ -47,9 +47,10 @@ public:
 };
 
 // Base of everything a canvas draws: a colour, a material, whether pointer raycasts may
-// hit it, and the quad it fills in its RectTransform. Derived graphics fill in their
-// picture or text. The vertices are rebuilt each time the graphic is drawn, so marking
-// them dirty is only needed by callers that cache; it is kept for modifiers to call.
+// hit it, and the quads it fills in its RectTransform (one, unless a graphic cuts its
+// picture into several). Derived graphics fill in their picture or text. The vertices
+// are rebuilt each time the graphic is drawn, so marking them dirty is only needed by
+// callers that cache; it is kept for modifiers to call.
 class Graphic : public Component {
 public:
     Graphic();
@@ -79,20 +80,26 @@ public:
     // Whether the screen point hits this graphic: inside its rect and accepted by every
     // raycast filter from its object up to its canvas.
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera);
-    // The quad's vertices in local space, after the mesh modifiers.
+    // The quads' vertices in local space (four per quad: bottom left, bottom right, top
+    // right, top left), after the mesh modifiers.
     const std::vector<UIVertex>& BuildVertices();
     void SetVerticesDirty() { m_VerticesDirty = true; }
     void SetMaterialDirty() { m_MaterialDirty = true; }
 
-    // Adds this graphic's draw item; `toScreen` maps world to screen pixels, and
-    // pixelsPerUnit is screen pixels per world unit of scale (for text sizes).
+    // Adds this graphic's draw items, one per quad; `toScreen` maps world to screen
+    // pixels, and pixelsPerUnit is screen pixels per world unit of scale (for text sizes).
     virtual void EmitDraw(DrawList& list, const Matrix4x4& toScreen, float pixelsPerUnit, const DrawItem& sortKeys);
 
     static const std::shared_ptr<Material>& DefaultMaterial();
 
 protected:
-    // Fills the quad's UVs and picture; the base draws a plain coloured quad.
-    virtual void FillDrawItem(DrawItem& item) const;
+    // Fills in the picture (its rect in texture pixels as the item's uv) or the text; the
+    // base draws plain coloured quads.
+    virtual void FillDrawItem(DrawItem& item);
+    // Appends the quads to draw in local space; uvs are 0..1 across the picture. The
+    // base fills the drawing rect with the uv rect.
+    virtual void PopulateMesh(std::vector<UIVertex>& vertices) const;
+    static void AddQuad(std::vector<UIVertex>& vertices, Rect position, Rect uv, Color color);
     virtual DrawKind GetDrawKind() const { return DrawKind::Image; }
     // The uv rect in 0..1 of the picture for the corners.
     virtual Rect GetUVRect() const { return {0, 0, 1, 1}; }

@@ -1,164 +1,78 @@
 #include "engine/widgets/Text.h"
 
-#include <cstdlib>
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Utf8.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace engine {
-namespace {
-
-bool ParseColorValue(std::string_view value, Color& out) {
-    struct Named {
-        const char* name;
-        Color color;
-    };
-    static const Named kNames[] = {
-        {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}}, {"lime", {0, 1, 0, 1}},  {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},    {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}},  {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}},
-    };
-    if (!value.empty() && value.front() == '#') {
-        if (value.size() != 7 && value.size() != 9) return false;
-        float channels[4] = {1, 1, 1, 1};
-        for (std::size_t i = 1, c = 0; i < value.size(); i += 2, ++c) {
-            char digits[3] = {value[i], value[i + 1], 0};
-            char* end = nullptr;
-            const long v = std::strtol(digits, &end, 16);
-            if (end != digits + 2) return false;
-            channels[c] = static_cast<float>(v) / 255.0f;
-        }
-        out = {channels[0], channels[1], channels[2], channels[3]};
-        return true;
-    }
-    for (const Named& named : kNames) {
-        if (value == named.name) {
-            out = named.color;
-            return true;
-        }
-    }
-    return false;
-}
-
-struct Style {
-    Color color = Color::White();
-    bool hasColor = false;
-    float size = 0;
-    int bold = 0;
-    int italic = 0;
-};
-
-}  // namespace
 
 void Text::SetText(std::string text) {
-    if (text == m_Text) return;
-    m_Text = std::move(text);
-    Reparse();
+    if (m_Content.SetText(std::move(text))) ContentChanged();
 }
 
 void Text::SetSupportRichText(bool rich) {
-    m_RichText = rich;
-    Reparse();
+    m_Content.SetRich(rich);
+    ContentChanged();
 }
 
-void Text::Reparse() {
-    if (m_RichText) {
-        ParseRichText(m_Text, m_Runs);
-    } else {
-        m_Runs.clear();
-        if (!m_Text.empty()) m_Runs.push_back({m_Text});
-    }
-}
-
-void Text::ParseRichText(const std::string& text, std::vector<TextRun>& runs) {
-    runs.clear();
-    std::vector<Style> stack{Style{}};
-    std::vector<char> opened;  // 'b', 'i', 'c', 's'
-    std::string pending;
-    auto flush = [&] {
-        if (pending.empty()) return;
-        const Style& style = stack.back();
-        runs.push_back({pending, style.color, style.hasColor, style.size, style.bold > 0, style.italic > 0});
-        pending.clear();
-    };
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '<') {
-            pending += text[i++];
-            continue;
-        }
-        const std::size_t close = text.find('>', i);
-        if (close == std::string::npos) {
-            pending += text[i++];
-            continue;
-        }
-        const std::string_view tag(text.data() + i + 1, close - i - 1);
-        Style next = stack.back();
-        bool understood = true;
-        char kind = 0;
-        bool closing = !tag.empty() && tag.front() == '/';
-        if (tag == "b") {
-            ++next.bold, kind = 'b';
-        } else if (tag == "i") {
-            ++next.italic, kind = 'i';
-        } else if (tag.starts_with("color=")) {
-            std::string_view value = tag.substr(6);
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-            understood = ParseColorValue(value, next.color);
-            next.hasColor = true;
-            kind = 'c';
-        } else if (tag.starts_with("size=")) {
-            const std::string value(tag.substr(5));
-            char* end = nullptr;
-            const float size = std::strtof(value.c_str(), &end);
-            understood = end && *end == '\0' && size > 0;
-            next.size = size;
-            kind = 's';
-        } else if (closing) {
-            const std::string_view name = tag.substr(1);
-            kind = name == "b" ? 'b' : name == "i" ? 'i' : name == "color" ? 'c' : name == "size" ? 's' : 0;
-            understood = kind != 0 && !opened.empty() && opened.back() == kind;
-        } else {
-            understood = false;
-        }
-        if (!understood) {
-            pending += text[i++];
-            continue;
-        }
-        flush();
-        if (closing) {
-            opened.pop_back();
-            stack.pop_back();
-        } else {
-            opened.push_back(kind);
-            stack.push_back(next);
-        }
-        i = close + 1;
-    }
-    flush();
-}
-
-int Text::CountCharacters(const std::string& utf8) {
-    int count = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) != 0x80) ++count;
-    }
-    return count;
+void Text::SetFontSize(int size) {
+    m_FontSize = size > 0 ? size : 1;
+    m_PreferredWidthDirty = true;
 }
 
 std::string Text::GetParsedText() const {
     std::string plain;
-    for (const TextRun& run : m_Runs) plain += run.text;
+    for (const TextRun& run : GetRuns()) plain += run.text;
     return plain;
 }
 
 int Text::GetCharacterCount() const {
     int count = 0;
-    for (const TextRun& run : m_Runs) count += CountCharacters(run.text);
+    for (const TextRun& run : GetRuns()) count += Utf8::Count(run.text);
     return count;
 }
 
-void Text::FillDrawItem(DrawItem& item) const {
+TextLayoutSettings Text::CurrentSettings() const {
+    const RectTransform* rect = GetRectTransform();
+    const Rect r = rect ? rect->GetRect() : Rect{};
+    TextLayoutSettings settings;
+    settings.fontSize = static_cast<float>(m_FontSize);
+    settings.wrapWidth = r.width;
+    settings.box = {r.width, r.height};
+    settings.alignment = m_Alignment;
+    settings.lineSpacing = m_LineSpacing;
+    return settings;
+}
+
+const TextLayout& Text::GetLayout() {
+    const TextLayoutSettings settings = CurrentSettings();
+    if (!m_LayoutDirty && settings == m_LayoutSettings) return m_Layout;
+    m_LayoutDirty = false;
+    m_LayoutSettings = settings;
+    m_Layout.Build(GetRuns(), settings);
+    m_Layout.ReportTruncation(Str("Text on '", GetGameObject().GetName(), "'"), m_TruncationReported);
+    return m_Layout;
+}
+
+float Text::GetPreferredSize(int axis) {
+    if (axis == 1) return GetLayout().GetSize().y;
+    if (m_PreferredWidthDirty) {
+        m_PreferredWidthDirty = false;
+        // Only the longest line matters, so a scratch layout without wrapping measures it.
+        TextLayoutSettings unwrapped;
+        unwrapped.fontSize = static_cast<float>(m_FontSize);
+        TextLayout measure;
+        measure.Build(GetRuns(), unwrapped);
+        m_PreferredWidth = measure.GetSize().x;
+    }
+    return m_PreferredWidth;
+}
+
+void Text::FillDrawItem(DrawItem& item) {
     item.texture = nullptr;
-    item.runs = &m_Runs;
+    item.runs = &GetRuns();
+    item.layout = &GetLayout();
     item.fontSize = static_cast<float>(m_FontSize);
     item.lineSpacing = m_LineSpacing;
     item.alignment = m_Alignment;

@@ -1,48 +1,63 @@
 #include "engine/widgets/WidgetTypes.h"
 
-#include "engine/render/SortingLayer.h"
+#include "engine/render/EnumProperty.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SortingLayerField.h"
 #include "engine/render/SpriteField.h"
 #include "engine/serial/MessageCallField.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasScaler.h"
+#include "engine/widgets/ContentSizeFitter.h"
 #include "engine/widgets/GraphicRaycaster.h"
+#include "engine/widgets/HorizontalLayoutGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/LanguageSwitch.h"
+#include "engine/widgets/LayoutElement.h"
+#include "engine/widgets/LocalizedText.h"
+#include "engine/widgets/MaskedImage.h"
 #include "engine/widgets/RectMask2D.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/VerticalLayoutGroup.h"
 
 namespace engine {
+
 namespace {
 
-// An enumeration read by name through a setter.
-template <class T, class E>
-auto EnumProperty(E (T::*getter)() const, void (T::*setter)(E), std::vector<std::pair<std::string, E>> names) {
-    auto read = [setter, names](T& object, const Json& value, ReadContext& ctx) {
-        E e{};
-        if (ReadEnum(e, value, ctx, names)) (object.*setter)(e);
-    };
-    auto write = [getter, names](const T& object, const WriteContext&) -> Json {
-        const E current = (object.*getter)();
-        for (const auto& [text, e] : names) {
-            if (e == current) return text;
-        }
-        return static_cast<long long>(current);
-    };
-    return std::make_pair(read, write);
-}
-
-template <class T>
-void ReadSortingLayer(T& object, const Json& value, ReadContext& ctx) {
-    std::string name;
-    if (!FieldTraits<std::string>::Read(name, value, ctx)) return;
-    if (!SortingLayer::Exists(name)) {
-        ctx.Error(Str("unknown sorting layer '", name, "'; sorting on Default"));
-        return;
-    }
-    object.SetSortingLayerName(std::move(name));
+void RegisterLayoutTypes(TypeRegistry& registry) {
+    registry.Component<LayoutElement>("LayoutElement")
+        .Property("minSize", &LayoutElement::GetMin, &LayoutElement::SetMin)
+        .Property("preferredSize", &LayoutElement::GetPreferred, &LayoutElement::SetPreferred)
+        .Property("flexibleSize", &LayoutElement::GetFlexible, &LayoutElement::SetFlexible)
+        .Property("ignoreLayout", &LayoutElement::GetIgnoreLayout, &LayoutElement::SetIgnoreLayout);
+    const auto childAlignment =
+        EnumProperty<LayoutGroup, TextAnchor>(&LayoutGroup::GetChildAlignment, &LayoutGroup::SetChildAlignment, TextAnchorNames());
+    registry.Abstract<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
+        .Property("padding", &LayoutGroup::GetPadding, &LayoutGroup::SetPadding)
+        .Custom("childAlignment", childAlignment.first, childAlignment.second)
+        .Property("spacing", &HorizontalOrVerticalLayoutGroup::GetSpacing, &HorizontalOrVerticalLayoutGroup::SetSpacing)
+        .Property("childControlWidth", &HorizontalOrVerticalLayoutGroup::GetChildControlWidth,
+                  &HorizontalOrVerticalLayoutGroup::SetChildControlWidth)
+        .Property("childControlHeight", &HorizontalOrVerticalLayoutGroup::GetChildControlHeight,
+                  &HorizontalOrVerticalLayoutGroup::SetChildControlHeight)
+        .Property("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::GetChildForceExpandWidth,
+                  &HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth)
+        .Property("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::GetChildForceExpandHeight,
+                  &HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight);
+    registry.Component<VerticalLayoutGroup>("VerticalLayoutGroup").Extends<HorizontalOrVerticalLayoutGroup>();
+    registry.Component<HorizontalLayoutGroup>("HorizontalLayoutGroup").Extends<HorizontalOrVerticalLayoutGroup>();
+    const std::vector<std::pair<std::string, FitMode>> fits{
+        {"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}};
+    const auto horizontalFit =
+        EnumProperty<ContentSizeFitter, FitMode>(&ContentSizeFitter::GetHorizontalFit, &ContentSizeFitter::SetHorizontalFit, fits);
+    const auto verticalFit =
+        EnumProperty<ContentSizeFitter, FitMode>(&ContentSizeFitter::GetVerticalFit, &ContentSizeFitter::SetVerticalFit, fits);
+    registry.Component<ContentSizeFitter>("ContentSizeFitter")
+        .Custom("horizontalFit", horizontalFit.first, horizontalFit.second)
+        .Custom("verticalFit", verticalFit.first, verticalFit.second);
 }
 
 }  // namespace
@@ -67,8 +82,7 @@ void RegisterWidgetTypes() {
         .Custom("renderMode", renderMode.first, renderMode.second)
         .Field("worldCamera", &Canvas::m_WorldCamera)
         .Property("planeDistance", &Canvas::GetPlaneDistance, &Canvas::SetPlaneDistance)
-        .Custom("sortingLayerName", ReadSortingLayer<Canvas>,
-                [](const Canvas& c, const WriteContext&) -> Json { return c.GetSortingLayerName(); })
+        .Custom("sortingLayerName", ReadSortingLayerName<Canvas>, WriteSortingLayerName<Canvas>)
         .Property("sortingOrder", &Canvas::GetSortingOrder, &Canvas::SetSortingOrder)
         .Property("overrideSorting", &Canvas::GetOverrideSorting, &Canvas::SetOverrideSorting)
         .Property("referencePixelsPerUnit", &Canvas::GetReferencePixelsPerUnit, &Canvas::SetReferencePixelsPerUnit);
@@ -95,22 +109,17 @@ void RegisterWidgetTypes() {
         .Property("color", &Graphic::GetColor, &Graphic::SetColor)
         .Property("raycastTarget", &Graphic::GetRaycastTarget, &Graphic::SetRaycastTarget)
         .Property("material", &Graphic::GetShaderName, &Graphic::SetShaderName);
+    const auto imageType = EnumProperty<Image, ImageType>(&Image::GetImageType, &Image::SetImageType,
+                                                          {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
     registry.Component<Image>("Image")
         .Extends<Graphic>()
         .Property("sprite", &Image::GetSpriteRef, &Image::SetSpriteRef)
-        .Property("preserveAspect", &Image::GetPreserveAspect, &Image::SetPreserveAspect);
+        .Property("preserveAspect", &Image::GetPreserveAspect, &Image::SetPreserveAspect)
+        .Custom("imageType", imageType.first, imageType.second)
+        .Property("fillCenter", &Image::GetFillCenter, &Image::SetFillCenter);
+    registry.Component<MaskedImage>("MaskedImage").Extends<Image>().Field("hole", &MaskedImage::m_Hole);
 
-    const auto alignment = EnumProperty<Text, TextAnchor>(
-        &Text::GetAlignment, &Text::SetAlignment,
-        {{"UpperLeft", TextAnchor::UpperLeft},
-         {"UpperCenter", TextAnchor::UpperCenter},
-         {"UpperRight", TextAnchor::UpperRight},
-         {"MiddleLeft", TextAnchor::MiddleLeft},
-         {"MiddleCenter", TextAnchor::MiddleCenter},
-         {"MiddleRight", TextAnchor::MiddleRight},
-         {"LowerLeft", TextAnchor::LowerLeft},
-         {"LowerCenter", TextAnchor::LowerCenter},
-         {"LowerRight", TextAnchor::LowerRight}});
+    const auto alignment = EnumProperty<Text, TextAnchor>(&Text::GetAlignment, &Text::SetAlignment, TextAnchorNames());
     registry.Component<Text>("Text")
         .Extends<Graphic>()
         .Property("text", &Text::GetText, &Text::SetText)
@@ -119,6 +128,12 @@ void RegisterWidgetTypes() {
         .Property("lineSpacing", &Text::GetLineSpacing, &Text::SetLineSpacing)
         .Property("supportRichText", &Text::GetSupportRichText, &Text::SetSupportRichText)
         .Property("visibleCharacters", &Text::GetVisibleCharacters, &Text::SetVisibleCharacters);
+    registry.Component<LocalizedText>("LocalizedText")
+        .Property("textId", &LocalizedText::GetTextId, &LocalizedText::SetTextId)
+        .Property("table", &LocalizedText::GetTable, &LocalizedText::SetTable);
+    registry.Component<LanguageSwitch>("LanguageSwitch");
+
+    RegisterLayoutTypes(registry);
 
     registry.Component<Button>("Button")
         .Property("interactable", &Button::IsInteractable, &Button::SetInteractable)

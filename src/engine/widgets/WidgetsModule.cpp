@@ -9,10 +9,13 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/RectMask2D.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/TextTable.h"
 
 namespace engine {
 
-WidgetsModule::WidgetsModule(RenderSystem* renderer) : m_Renderer(renderer) {
+WidgetsModule::WidgetsModule(RenderSystem* renderer)
+    : m_Renderer(renderer), m_Localization(Localization::CodeFor(Application::GetSystemLanguage())) {
+    TextTable::RegisterCategory();
     if (m_Renderer) m_Renderer->AddSource(this);
 }
 

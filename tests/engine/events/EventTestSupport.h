@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/events/BaseRaycaster.h"
 #include "engine/events/EventData.h"
+#include "engine/events/EventSystem.h"
 #include "engine/events/EventHandlers.h"
 #include "engine/events/RaycastResult.h"
 #include "support/CallRecorder.h"
@@ -101,5 +102,15 @@ public:
         if (s_Log) s_Log->Add(GetGameObject().GetName() + ".Scroll");
     }
 };
+
+// The name of the object the current event system's raycasts put on top at a screen
+// point, or "" when nothing is there.
+inline std::string TopHit(engine::Vector2 screen) {
+    engine::PointerEventData data(engine::EventSystem::GetCurrent());
+    data.position = screen;
+    std::vector<engine::RaycastResult> results;
+    engine::EventSystem::GetCurrent()->RaycastAll(data, results);
+    return results.empty() ? "" : results.front().GetGameObject()->GetName();
+}
 
 }  // namespace events_test

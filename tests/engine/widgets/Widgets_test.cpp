@@ -29,13 +29,6 @@ protected:
     WidgetsTest() { events_test::PointerRecorder::s_Log = &log; }
     ~WidgetsTest() override { events_test::PointerRecorder::s_Log = nullptr; }
 
-    std::string TopHit(Vector2 screen) {
-        engine::PointerEventData data(engine::EventSystem::GetCurrent());
-        data.position = screen;
-        std::vector<engine::RaycastResult> results;
-        engine::EventSystem::GetCurrent()->RaycastAll(data, results);
-        return results.empty() ? "" : results.front().GetGameObject()->GetName();
-    }
     testing_support::CallLog log;
 };
 
@@ -48,17 +41,17 @@ public:
 TEST_F(WidgetsTest, LaterSiblingsAreHitFirstAndFiltersLetThePointerThrough) {
     MakeImage("Back", {0, 0}, {200, 200});
     engine::Image& front = MakeImage("Front", {0, 0}, {100, 100});
-    EXPECT_EQ(TopHit({270, 480}), "Front");
-    EXPECT_EQ(TopHit({200, 480}), "Back");
-    EXPECT_EQ(TopHit({100, 480}), "");
+    EXPECT_EQ(events_test::TopHit({270, 480}), "Front");
+    EXPECT_EQ(events_test::TopHit({200, 480}), "Back");
+    EXPECT_EQ(events_test::TopHit({100, 480}), "");
     front.SetRaycastTarget(false);
-    EXPECT_EQ(TopHit({270, 480}), "Back");
+    EXPECT_EQ(events_test::TopHit({270, 480}), "Back");
     front.SetRaycastTarget(true);
     front.GetGameObject().AddComponent<RightHalfOnly>();
-    EXPECT_EQ(TopHit({260, 480}), "Back");
-    EXPECT_EQ(TopHit({280, 480}), "Front");
+    EXPECT_EQ(events_test::TopHit({260, 480}), "Back");
+    EXPECT_EQ(events_test::TopHit({280, 480}), "Front");
     front.GetTransform().SetSiblingIndex(0);
-    EXPECT_EQ(TopHit({280, 480}), "Back");
+    EXPECT_EQ(events_test::TopHit({280, 480}), "Back");
 }
 
 TEST_F(WidgetsTest, UIOverlayBlocksSceneObjectsBehindIt) {
@@ -226,38 +219,6 @@ TEST_F(ScrollRectTest, ClampedContentNeverLeavesTheView) {
     Drag({270, 400}, {270, 900}, 10);
     runtime.Step(120);
     EXPECT_NEAR(Y(), 400, 1e-3f);
-}
-
-TEST(TextTest, RichTextMarkupBecomesStyledRuns) {
-    struct Case {
-        const char* markup;
-        Lines texts;
-        std::string plain;
-    };
-    const Case cases[] = {
-        {"plain", {"plain"}, "plain"},
-        {"a<b>bold</b>c", {"a", "bold", "c"}, "abold c"},
-        {"<color=#FF0000>red</color> and <color=blue><i>blue</i></color>", {"red", " and ", "blue"}, "red and blue"},
-        {"<size=30>big</size>", {"big"}, "big"},
-        {"1 < 2 <unknown> <b>x</i>", {"1 < 2 <unknown> ", "x</i>"}, "1 < 2 <unknown> x</i>"},
-    };
-    for (const Case& c : cases) {
-        std::vector<engine::TextRun> runs;
-        engine::Text::ParseRichText(c.markup, runs);
-        Lines texts;
-        for (const auto& run : runs) texts.push_back(run.text);
-        EXPECT_EQ(texts, c.texts) << c.markup;
-    }
-    std::vector<engine::TextRun> runs;
-    engine::Text::ParseRichText("<b>A</b><color=#00FF0080>G</color><size=30>S</size>", runs);
-    ASSERT_EQ(runs.size(), 3u);
-    EXPECT_TRUE(runs[0].bold);
-    EXPECT_FALSE(runs[0].hasColor);
-    EXPECT_TRUE(runs[1].hasColor);
-    EXPECT_NEAR(runs[1].color.g, 1, 1e-6f);
-    EXPECT_NEAR(runs[1].color.a, 128 / 255.0f, 1e-6f);
-    EXPECT_FLOAT_EQ(runs[2].size, 30);
-    EXPECT_EQ(engine::Text::CountCharacters("你好, world"), 9);
 }
 
 TEST_F(WidgetsTest, CanvasDrawsInHierarchyOrderAboveTheSceneAndScalesText) {

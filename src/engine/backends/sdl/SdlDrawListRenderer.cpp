@@ -18,25 +18,10 @@ namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Decodes one UTF-8 character at text[i], advancing i; bad bytes read as U+FFFD.
-std::uint32_t NextCodepoint(const std::string& text, std::size_t& i) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    std::uint32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    for (int k = 1; k < length; ++k) c = (c << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
-    i += static_cast<std::size_t>(length);
-    return c;
-}
-
-std::uint64_t Hash(std::uint64_t h, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-    return h;
+// Glyph cache key: the character and how it is drawn.
+std::uint64_t GlyphKey(const LaidOutGlyph& glyph, int pixelSize) {
+    return std::uint64_t{glyph.codepoint} | (std::uint64_t{static_cast<std::uint8_t>(glyph.face)} << 21) |
+           (std::uint64_t{glyph.bold} << 23) | (std::uint64_t{glyph.italic} << 24) | (std::uint64_t(pixelSize) << 25);
 }
 
 }  // namespace
@@ -49,8 +34,8 @@ SdlDrawListRenderer::~SdlDrawListRenderer() {
             if (texture) SDL_DestroyTexture(texture);
         }
     }
-    for (auto& [key, text] : m_Text) {
-        if (text.texture) SDL_DestroyTexture(text.texture);
+    for (auto& [key, glyph] : m_Glyphs) {
+        if (glyph.texture) SDL_DestroyTexture(glyph.texture);
     }
 }
 
@@ -73,6 +58,7 @@ SDL_Texture* SdlDrawListRenderer::TextureFor(const Texture& texture, bool grey) 
 
 void SdlDrawListRenderer::Draw(const DrawList& list) {
     ++m_Frame;
+    m_DrawnGlyphs.clear();
     const Color clear = list.GetClearColor();
     SDL_SetRenderDrawColor(m_Renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(m_Renderer);
@@ -104,13 +90,13 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
             clipping = false;
         }
         const bool grey = item.material && ShaderFeatures::DrawsGrey(*item.material);
-        if (item.kind == DrawKind::Text) DrawText(item, height, grey);
+        if (item.kind == DrawKind::Text) DrawText(item, list.GetScreenWidth(), height, grey);
         else DrawQuad(item, height, grey);
     }
     if (clipping) SDL_RenderSetClipRect(m_Renderer, nullptr);
     clipping = false;
     applyEffectsBefore(DrawList::kOverlayRank);
-    EvictUnusedText();
+    EvictUnusedGlyphs();
 }
 
 void SdlDrawListRenderer::ApplyEffect(const DrawEffect& effect, int width, int height) {
@@ -139,151 +125,69 @@ void SdlDrawListRenderer::DrawQuad(const DrawItem& item, int screenHeight, bool 
     SDL_RenderGeometry(m_Renderer, texture, vertices, 4, kIndices, 6);
 }
 
-void SdlDrawListRenderer::BuildPieces(const DrawItem& item, bool grey) {
-    m_Pieces.clear();
-    int remaining = item.visibleCharacters < 0 ? INT32_MAX : item.visibleCharacters;
-    for (const TextRun& run : *item.runs) {
-        const float points = run.size > 0 ? run.size * item.fontScale : item.fontSize;
-        const int pixelSize = std::max(1, static_cast<int>(std::lround(points)));
+SdlDrawListRenderer::CachedGlyph& SdlDrawListRenderer::GlyphFor(const LaidOutGlyph& glyph, int pixelSize) {
+    auto [it, added] = m_Glyphs.try_emplace(GlyphKey(glyph, pixelSize));
+    CachedGlyph& cached = it->second;
+    cached.lastUsed = m_Frame;
+    if (!added) return cached;
+    TTF_Font* font = m_Fonts.Get(glyph.face, pixelSize, glyph.bold, glyph.italic);
+    if (!font) return cached;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    TTF_GlyphMetrics32(font, glyph.codepoint, &minX, &maxX, &minY, &maxY, &advance);
+    // SDL_ttf's picture of a glyph starts at its left bearing when that is negative, else
+    // at the pen, and its top is the font's ascent above the baseline.
+    cached.left = std::min(0, minX);
+    cached.ascent = TTF_FontAscent(font);
+    if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, glyph.codepoint, SDL_Color{255, 255, 255, 255})) {
+        cached.texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
+        cached.width = surface->w;
+        cached.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    }
+    return cached;
+}
+
+void SdlDrawListRenderer::DrawText(const DrawItem& item, int screenWidth, int screenHeight, bool grey) {
+    if (!item.runs || item.runs->empty()) return;
+    const TextLayout* layout = item.layout;
+    if (!layout) {
+        m_ItemLayout.Build(*item.runs, TextLayout::SettingsFor(item));
+        layout = &m_ItemLayout;
+    }
+    // The box's top left on the screen (SDL coordinates, y down).
+    float left = item.corners[0].x, top = item.corners[0].y;
+    for (const Vector2& c : item.corners) left = std::min(left, c.x), top = std::max(top, c.y);
+    top = static_cast<float>(screenHeight) - top;
+    const float scale = item.fontScale > 0 ? item.fontScale : 1;
+    const auto& lines = layout->GetLines();
+    for (const LaidOutGlyph& glyph : layout->GetGlyphs()) {
+        if (item.visibleCharacters >= 0 && glyph.character >= item.visibleCharacters) break;
+        if (glyph.codepoint == ' ' || glyph.codepoint == 0x3000 || static_cast<std::size_t>(glyph.run) >= item.runs->size()) continue;
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(glyph.size * scale)));
+        const float penX = left + glyph.x * scale;
+        const float baseline = top + lines[static_cast<std::size_t>(glyph.line)].baseline * scale;
+        const CachedGlyph& cached = GlyphFor(glyph, pixelSize);
+        const SDL_FRect target{penX + static_cast<float>(cached.left), baseline - static_cast<float>(cached.ascent),
+                               static_cast<float>(cached.width), static_cast<float>(cached.height)};
+        const bool onScreen = target.x < static_cast<float>(screenWidth) && target.x + target.w > 0 &&
+                              target.y < static_cast<float>(screenHeight) && target.y + target.h > 0;
+        if (!cached.texture || !onScreen) continue;
+        const TextRun& run = (*item.runs)[static_cast<std::size_t>(glyph.run)];
         const Color runColor = run.hasColor ? run.color.WithAlpha(run.color.a * item.color.a) : item.color;
         const Color color = grey ? GreyColor(runColor) : runColor;
-        std::size_t i = 0;
-        while (i < run.text.size() && remaining > 0) {
-            const std::size_t start = i;
-            const std::uint32_t c = NextCodepoint(run.text, i);
-            --remaining;
-            Piece piece;
-            piece.pixelSize = pixelSize;
-            piece.bold = run.bold;
-            piece.italic = run.italic;
-            piece.color = color;
-            if (c == '\n') {
-                piece.newline = true;
-                m_Pieces.push_back(piece);
-                continue;
-            }
-            piece.face = m_Fonts.FaceFor(c, pixelSize);
-            piece.space = c == ' ';
-            piece.text.assign(run.text, start, i - start);
-            // Latin words stay together; CJK characters may break anywhere.
-            if (!m_Pieces.empty()) {
-                Piece& last = m_Pieces.back();
-                const bool joinable = !last.newline && !last.space && !piece.space && last.face == piece.face &&
-                                      last.pixelSize == pixelSize && last.bold == piece.bold && last.italic == piece.italic &&
-                                      last.color == piece.color && piece.face == SdlFonts::Face::Latin;
-                if (joinable) {
-                    last.text += piece.text;
-                    continue;
-                }
-            }
-            m_Pieces.push_back(std::move(piece));
-        }
-    }
-    for (Piece& piece : m_Pieces) {
-        if (piece.newline) continue;
-        TTF_Font* font = m_Fonts.Get(piece.face, piece.pixelSize, piece.bold, piece.italic);
-        if (!font || TTF_SizeUTF8(font, piece.text.c_str(), &piece.width, &piece.height) != 0) piece.width = piece.height = 0;
-        if (font) piece.height = TTF_FontLineSkip(font);
+        SDL_SetTextureColorMod(cached.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(cached.texture, Channel(color.a));
+        SDL_RenderCopyF(m_Renderer, cached.texture, nullptr, &target);
+        if (m_RecordGlyphs) m_DrawnGlyphs.push_back({item.sourceId, glyph.codepoint, penX, baseline, pixelSize});
     }
 }
 
-SdlDrawListRenderer::CachedText* SdlDrawListRenderer::RenderPiece(const Piece& piece) {
-    std::uint64_t key = 1469598103934665603ull;
-    key = Hash(key, piece.text.data(), piece.text.size());
-    const int style[4] = {static_cast<int>(piece.face), piece.pixelSize, piece.bold, piece.italic};
-    key = Hash(key, style, sizeof(style));
-    auto it = m_Text.find(key);
-    if (it == m_Text.end()) {
-        CachedText cached;
-        TTF_Font* font = m_Fonts.Get(piece.face, piece.pixelSize, piece.bold, piece.italic);
-        if (font) {
-            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                cached.texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
-                cached.width = surface->w;
-                cached.height = surface->h;
-                SDL_FreeSurface(surface);
-                if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-            }
-        }
-        it = m_Text.emplace(key, cached).first;
-    }
-    it->second.lastUsed = m_Frame;
-    return &it->second;
-}
-
-void SdlDrawListRenderer::DrawText(const DrawItem& item, int screenHeight, bool grey) {
-    if (!item.runs || item.runs->empty()) return;
-    BuildPieces(item, grey);
-    // The rect on the screen (SDL coordinates, y down).
-    float minX = item.corners[0].x, maxX = minX, minY = item.corners[0].y, maxY = minY;
-    for (const Vector2& c : item.corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    const float left = minX, top = static_cast<float>(screenHeight) - maxY;
-    const float width = maxX - minX, height = maxY - minY;
-
-    // Lines: [first piece, end piece) with their width and height.
-    struct Line {
-        std::size_t begin, end;
-        int width, height;
-    };
-    std::vector<Line> lines;
-    Line line{0, 0, 0, 0};
-    const int defaultHeight = std::max(1, static_cast<int>(std::lround(item.fontSize * 1.2f)));
-    for (std::size_t i = 0; i < m_Pieces.size(); ++i) {
-        const Piece& piece = m_Pieces[i];
-        if (piece.newline) {
-            line.end = i;
-            if (line.height == 0) line.height = defaultHeight;
-            lines.push_back(line);
-            line = {i + 1, i + 1, 0, 0};
-            continue;
-        }
-        if (line.end > line.begin && width > 0 && static_cast<float>(line.width + piece.width) > width + 0.5f && !piece.space) {
-            lines.push_back(line);
-            line = {i, i, 0, 0};
-        }
-        if (line.end == line.begin && piece.space) {  // no space at the start of a wrapped line
-            line.begin = line.end = i + 1;
-            continue;
-        }
-        line.end = i + 1;
-        line.width += piece.width;
-        line.height = std::max(line.height, piece.height);
-    }
-    if (line.height == 0) line.height = defaultHeight;
-    lines.push_back(line);
-
-    int total = 0;
-    for (const Line& l : lines) total += static_cast<int>(std::lround(static_cast<float>(l.height) * item.lineSpacing));
-    const int anchor = static_cast<int>(item.alignment);
-    const int column = anchor % 3, row = anchor / 3;  // 0 upper/left, 1 middle/centre, 2 lower/right
-    float y = top + (row == 0 ? 0 : row == 1 ? (height - static_cast<float>(total)) * 0.5f : height - static_cast<float>(total));
-    for (const Line& l : lines) {
-        float x = left + (column == 0 ? 0 : column == 1 ? (width - static_cast<float>(l.width)) * 0.5f : width - static_cast<float>(l.width));
-        for (std::size_t i = l.begin; i < l.end; ++i) {
-            const Piece& piece = m_Pieces[i];
-            if (piece.newline || piece.text.empty()) continue;
-            CachedText* cached = RenderPiece(piece);
-            if (cached->texture) {
-                SDL_SetTextureColorMod(cached->texture, Channel(piece.color.r), Channel(piece.color.g), Channel(piece.color.b));
-                SDL_SetTextureAlphaMod(cached->texture, Channel(piece.color.a));
-                const SDL_FRect target{x, y + static_cast<float>(l.height - cached->height), static_cast<float>(cached->width),
-                                       static_cast<float>(cached->height)};
-                SDL_RenderCopyF(m_Renderer, cached->texture, nullptr, &target);
-            }
-            x += static_cast<float>(piece.width);
-        }
-        y += static_cast<float>(l.height) * item.lineSpacing;
-    }
-}
-
-void SdlDrawListRenderer::EvictUnusedText() {
-    for (auto it = m_Text.begin(); it != m_Text.end();) {
+void SdlDrawListRenderer::EvictUnusedGlyphs() {
+    for (auto it = m_Glyphs.begin(); it != m_Glyphs.end();) {
         if (m_Frame - it->second.lastUsed > 120) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = m_Text.erase(it);
+            it = m_Glyphs.erase(it);
         } else {
             ++it;
         }

@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlVignettePass.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,9 +14,10 @@ struct SDL_Texture;
 namespace engine {
 
 // Draws a frame's draw list with an SDL renderer: sprites and images as textured quads
-// (any rotation, scale, tint and alpha), plain quads, and text laid out in its rect with
-// word wrap, alignment and the two type faces. Pictures are loaded once per texture;
-// rendered text is cached by content and dropped when unused for a while.
+// (any rotation, scale, tint and alpha), plain quads, and text: each glyph of the item's
+// TextLayout (or of one made here with the same rules, for items that bring none) at the
+// place the layout gives it, upright in the item's box. Pictures are loaded once per
+// texture; rendered glyphs are cached and dropped when unused for a while.
 // It knows nothing about shaders: of materials it applies only grey drawing, for a shader
 // declared to draw grey with one of its keywords (ShaderFeatures). Of the cameras' image
 // effects it draws the vignette (SdlVignettePass) after that camera's items; others leave
@@ -30,42 +31,46 @@ public:
 
     void Draw(const DrawList& list);
 
-private:
-    struct CachedText {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        long long lastUsed = 0;
-    };
-    struct Piece {
-        std::string text;
-        SdlFonts::Face face = SdlFonts::Face::Latin;
+    // A glyph as it was put on the screen: SDL pixel coordinates (y down) of its pen
+    // position on the baseline.
+    struct DrawnGlyph {
+        int sourceId = 0;
+        std::uint32_t codepoint = 0;
+        float x = 0;
+        float baseline = 0;
         int pixelSize = 0;
-        bool bold = false;
-        bool italic = false;
-        Color color;
+    };
+    // Keeps the glyphs of each drawn frame (for tests that check what the window drew).
+    void SetRecordGlyphs(bool record) { m_RecordGlyphs = record; }
+    const std::vector<DrawnGlyph>& GetDrawnGlyphs() const { return m_DrawnGlyphs; }
+
+private:
+    struct CachedGlyph {
+        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
         int width = 0;
         int height = 0;
-        bool space = false;
-        bool newline = false;
+        int left = 0;    // from the pen position to the picture's left edge
+        int ascent = 0;  // from the picture's top to the baseline
+        long long lastUsed = 0;
     };
 
     SDL_Texture* TextureFor(const Texture& texture, bool grey);
     void DrawQuad(const DrawItem& item, int screenHeight, bool grey);
     void ApplyEffect(const DrawEffect& effect, int width, int height);
-    void DrawText(const DrawItem& item, int screenHeight, bool grey);
-    void BuildPieces(const DrawItem& item, bool grey);
-    CachedText* RenderPiece(const Piece& piece);
-    void EvictUnusedText();
+    void DrawText(const DrawItem& item, int screenWidth, int screenHeight, bool grey);
+    CachedGlyph& GlyphFor(const LaidOutGlyph& glyph, int pixelSize);
+    void EvictUnusedGlyphs();
 
     SDL_Renderer* m_Renderer;
     SdlFonts m_Fonts;
     SdlVignettePass m_Vignette;
     std::unordered_map<int, SDL_Texture*> m_Textures;  // by texture instance id; nullptr: failed
     std::unordered_map<int, SDL_Texture*> m_GreyTextures;  // their grey copies, made on first use
-    std::unordered_map<std::uint64_t, CachedText> m_Text;
-    std::vector<Piece> m_Pieces;
+    std::unordered_map<std::uint64_t, CachedGlyph> m_Glyphs;
+    TextLayout m_ItemLayout;  // for text items that bring no layout
+    std::vector<DrawnGlyph> m_DrawnGlyphs;
     long long m_Frame = 0;
+    bool m_RecordGlyphs = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/widgets/LayoutRebuilder.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/LayoutController.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+    LayoutController* controller;
+    int depth;
+    int order;  // enabling order, for a stable sort that needs no buffer
+};
+
+std::vector<LayoutController*>& Enabled() {
+    static std::vector<LayoutController*> controllers;
+    return controllers;
+}
+
+// Depth below the root canvas's object, or -1 when the object is not under it.
+int DepthBelow(const GameObject& object, const GameObject& root) {
+    int depth = 0;
+    for (const GameObject* go = &object; go; go = go->GetParentObject(), ++depth) {
+        if (go == &root) return depth;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void LayoutRebuilder::Register(LayoutController* controller) { Enabled().push_back(controller); }
+
+void LayoutRebuilder::Unregister(LayoutController* controller) { std::erase(Enabled(), controller); }
+
+void LayoutRebuilder::Rebuild(const Canvas& root) {
+    static std::vector<Entry> entries;
+    entries.clear();
+    const std::vector<LayoutController*>& enabled = Enabled();
+    for (std::size_t i = 0; i < enabled.size(); ++i) {
+        LayoutController* controller = enabled[i];
+        if (!controller->IsActiveAndEnabled()) continue;
+        const int depth = DepthBelow(controller->GetGameObject(), root.GetGameObject());
+        if (depth >= 0) entries.push_back({controller, depth, static_cast<int>(i)});
+    }
+    if (entries.empty()) return;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        const int passA = a.controller->GetPassOrder(), passB = b.controller->GetPassOrder();
+        return passA != passB ? passA < passB : a.order < b.order;
+    });
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) it->controller->CalculateLayoutInput(axis);
+        for (const Entry& entry : entries) entry.controller->SetLayout(axis);
+    }
+}
+
+}  // namespace engine
