@@ -2,8 +2,10 @@
 
 #include "actions/ActionsInstall.h"
 #include "audio/AudioInstall.h"
+#include "dialog/DialogInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "game/GameInstall.h"
+#include "hints/HintsInstall.h"
 #include "input/InputInstall.h"
 #include "ui/UIInstall.h"
 
@@ -16,6 +18,8 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallUI(engine);
     Lumo::InstallActions(engine);
     Qiro::InstallGame(engine);
+    Qiro::InstallDialog(engine);
+    Qiro::InstallHints(engine);
 }
 
 }  // namespace escape_system
