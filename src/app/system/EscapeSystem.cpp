@@ -4,6 +4,7 @@
 #include "audio/AudioInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "input/InputInstall.h"
+#include "sdk/SdkInstall.h"
 #include "ui/UIInstall.h"
 
 namespace escape_system {
@@ -13,6 +14,7 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallAudio(engine);
     Nimbo::InstallInput(engine);
     Nimbo::InstallUI(engine);
+    NBPluginSDK::InstallSdk(engine);
     Lumo::InstallActions(engine);
 }
 
