@@ -30,10 +30,10 @@ public:
     void ReadSeconds(const Json& object, const char* key, float& out) const {
         auto it = object.find(key);
         if (it == object.end()) return;
-        if (it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 600) {
+        if (it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 3600) {
             out = it->get<float>();
         } else {
-            Bad(key, "a number of seconds from 0 to 600", *it);
+            Bad(key, "a number of seconds from 0 to 3600", *it);
         }
     }
 
