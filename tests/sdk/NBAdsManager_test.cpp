@@ -8,6 +8,7 @@
 #include "framework/NBEventManager.h"
 #include "sdk/LMADSManager.h"
 #include "sdk/NBAdsManager.h"
+#include "sdk/NBAdsToLMAdsAdpater.h"
 #include "SdkTestSupport.h"
 #include "support/framework/EventRecorder.h"
 
@@ -69,6 +70,26 @@ TEST(NBAdsManagerTest, AdsStartATenthOfASecondAfterLaunchWithTheInverseUIScale) 
     ASSERT_NE(LMADSManager::Adapter(), nullptr);
     ASSERT_FLOAT_EQ(Nimbo::NBDirector::SP()->UIScale(), 0.5f);
     EXPECT_FLOAT_EQ(Plugin().GetScaleFactor(), 2.0f);
+}
+
+TEST(NBAdsManagerTest, TheAdapterAnswersErrorBeforeItsInitAndInitialisesOnce) {
+    SdkRun run;
+    run.language = engine::SystemLanguage::ChineseSimplified;
+    auto h = Boot(run);
+    Lumo::NBAdsToLMAdsAdpater adapter;
+    EXPECT_FALSE(adapter.IsInit());
+    EXPECT_EQ(adapter.ShowInterstitial(), static_cast<int>(NBAdsCode::Error));
+    EXPECT_EQ(adapter.ShowRewardedVideo(), static_cast<int>(NBAdsCode::Error));
+    EXPECT_FALSE(adapter.AdsIsReady(LMADSManager::RewardedvideoAdsID));
+    EXPECT_FALSE(adapter.AdsIsPermission(LMADSManager::RewardedvideoAdsID));
+    adapter.ShowBanner(LMADSManager::BannerAdsID);
+    EXPECT_FALSE(Unit(LMADSManager::BannerAdsID).shown);
+
+    auto& installed = static_cast<Lumo::NBAdsToLMAdsAdpater&>(*LMADSManager::Adapter());
+    EXPECT_TRUE(installed.IsInit());
+    installed.Init("{}", 1, true);
+    EXPECT_EQ(LMADSManager::BannerAdsID, "banner-zh") << "a second Init does nothing";
+    EXPECT_EQ(Plugin().GetUnits().size(), 8u);
 }
 
 TEST(NBAdsManagerTest, UnknownIdsAreIgnoredAndShowReportsNull) {

@@ -171,6 +171,7 @@ TEST(PluginThreadsTest, TheQueueRunsInOrderWaitsForItsComponentAndDelaysByGameTi
 
     // Without its component the queue keeps what it is given until one exists again.
     ASSERT_NE(Loom::Current(), nullptr);
+    EXPECT_EQ(Loom::Current()->GetGameObject().GetName(), Loom::kObjectName);
     engine::Object::Destroy(&Loom::Current()->GetGameObject());
     h->Step();
     Loom::QueueOnMainThread([&] { ran.push_back("kept"); });

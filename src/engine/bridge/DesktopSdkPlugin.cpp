@@ -244,6 +244,12 @@ void DesktopSdkPlugin::Show(const std::string& id, Unit& unit) {
     Callback(SdkPlugin::kOnAdStarted, {id});
 }
 
+void DesktopSdkPlugin::DeliverCallbacks() {
+    if (m_Outbox.empty()) return;
+    m_Delivering.swap(m_Outbox);
+    m_Thread.Run(m_Delivering);
+}
+
 void DesktopSdkPlugin::Advance(float seconds) {
     if (!m_FullScreen || m_FullScreen->ended) return;
     m_FullScreen->remaining -= seconds;

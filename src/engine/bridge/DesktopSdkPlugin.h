@@ -67,7 +67,7 @@ public:
 
     // First in a frame's platform step: delivers the callbacks of the previous frame on the
     // plug-in thread and returns once the listener has had them all.
-    void DeliverCallbacks() { m_Thread.Run(m_Outbox); }
+    void DeliverCallbacks();
     // Lets the full-screen ad run for `seconds`.
     void Advance(float seconds);
 
@@ -116,6 +116,9 @@ private:
     std::vector<AnalyticsEvent> m_AnalyticsEvents;
     std::vector<std::string> m_CustomMethods;
     std::vector<PluginThread::Call> m_Outbox;
+    // The batch being delivered: a listener that calls the plug-in back from its thread
+    // adds to m_Outbox, not to the list being walked.
+    std::vector<PluginThread::Call> m_Delivering;
     PluginThread m_Thread;
 };
 
