@@ -17,6 +17,7 @@ Harness::Harness(HarnessOptions options)
     engineOptions.contentRoot = m_Options.content;
     engineOptions.persistentDataPath = DataPath();
     engineOptions.language = m_Options.language;
+    engineOptions.platform = m_Options.platform;
     m_Engine = engine::Engine::Create(engineOptions, m_Backend);
     if (!m_Engine) throw std::runtime_error("the engine could not start on " + m_Options.content.string());
     if (m_Options.install) m_Options.install(*m_Engine);

@@ -21,6 +21,7 @@ struct HarnessOptions {
     int height = 960;
     float frameTime = 1.0f / 60.0f;
     engine::SystemLanguage language = engine::SystemLanguage::English;
+    engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
     // Installs the system's layers on the engine before it boots (for example the
     // framework's install function).
     std::function<void(engine::Engine&)> install{};

@@ -5,6 +5,7 @@
 #include "framework/FrameworkInstall.h"
 #include "game/GameInstall.h"
 #include "input/InputInstall.h"
+#include "sdk/SdkInstall.h"
 #include "ui/UIInstall.h"
 
 namespace escape_system {
@@ -14,6 +15,7 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallAudio(engine);
     Nimbo::InstallInput(engine);
     Nimbo::InstallUI(engine);
+    NBPluginSDK::InstallSdk(engine);
     Lumo::InstallActions(engine);
     Qiro::InstallGame(engine);
 }
