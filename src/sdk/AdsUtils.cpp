@@ -1,6 +1,5 @@
 #include "sdk/AdsUtils.h"
 
-#include <cstring>
 
 #include "framework/LMHelpUtils.h"
 #include "sdk/LMADSManager.h"
@@ -16,7 +15,7 @@ AdsUtils::~AdsUtils() {
 
 void AdsUtils::InitTexts() {
     m_IsInit = true;
-    const bool zh = std::strcmp(Lumo::LMHelpUtils::SystemLanguage(), "zh-cn") == 0;
+    const bool zh = Lumo::LMHelpUtils::SystemLanguage() == "zh-cn";
     m_NoPermission = zh ? kNoPermissionZh : kNoPermission;
     m_NoReady = zh ? kNoReadyZh : kNoReady;
     m_CloseBtn = zh ? kCloseBtnZh : kCloseBtn;

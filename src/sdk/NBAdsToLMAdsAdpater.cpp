@@ -1,6 +1,5 @@
 #include "sdk/NBAdsToLMAdsAdpater.h"
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -18,7 +17,7 @@ using NBPluginSDK::NBAdsManager;
 
 void NBAdsToLMAdsAdpater::Init(const std::string& adsConfig, float scaleFactor, bool isZhAds) {
     if (m_Init) return;
-    if (isZhAds && std::strcmp(LMHelpUtils::SystemLanguage(), "zh-cn") == 0) LMADSManager::UseChineseAdsIds();
+    if (isZhAds && LMHelpUtils::SystemLanguage() == "zh-cn") LMADSManager::UseChineseAdsIds();
     std::vector<std::unique_ptr<NBPluginSDK::NBAdsUnit>> list;
     list.reserve(4);
     list.push_back(std::make_unique<NBPluginSDK::NBBannerUnit>(LMADSManager::BannerAdsID));
