@@ -11,11 +11,20 @@
 namespace engine::drive {
 namespace {
 
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+// A copy of a template carries its name with "(Clone)"; scripts name it without.
+bool NameMatches(const GameObject& object, std::string_view name) {
+    const std::string& own = object.GetName();
+    if (own == name) return true;
+    return own.size() == name.size() + kCloneSuffix.size() && own.starts_with(name) && own.ends_with(kCloneSuffix);
+}
+
 // Every object below `object` (itself included) at the end of `path`.
 void MatchPath(GameObject& object, std::string_view path, std::vector<GameObject*>& out) {
     if (object.IsDestroying()) return;
     const std::size_t slash = path.find('/');
-    if (object.GetName() != path.substr(0, slash)) return;
+    if (!NameMatches(object, path.substr(0, slash))) return;
     if (slash == std::string_view::npos) {
         out.push_back(&object);
         return;
@@ -25,7 +34,7 @@ void MatchPath(GameObject& object, std::string_view path, std::vector<GameObject
 
 void MatchName(GameObject& object, std::string_view name, std::vector<GameObject*>& out) {
     if (object.IsDestroying()) return;
-    if (object.GetName() == name) out.push_back(&object);
+    if (NameMatches(object, name)) out.push_back(&object);
     for (const auto& child : object.GetChildren()) MatchName(*child, name, out);
 }
 

@@ -16,8 +16,10 @@ namespace engine::drive {
 //   named by the first part;
 // - "CabinetLeft": a name that only one object of the loaded scenes carries;
 // - "bag:1001": whatever the target kind registered for the prefix answers.
-// Inactive objects are found too (a script may expect one to be inactive); objects being
-// destroyed are not. Nothing found, or more than one, is a failure that says which.
+// A part of a name may leave out the "(Clone)" that a copy of a template carries
+// ("NBUICanvas/PanelA" finds "NBUICanvas(Clone)/PanelA(Clone)"). Inactive objects are
+// found too (a script may expect one to be inactive); objects being destroyed are not.
+// Nothing found, or more than one, is a failure that says which.
 Result<GameObject*> FindTarget(std::string_view target);
 
 // "Canvas/Panel": the object's path from the root of its scene.
