@@ -36,7 +36,7 @@ std::string_view Trim(std::string_view text) {
 
 // The placeholder of argument `index` in a verb's usage ("hold TARGET SECONDS": 1 is SECONDS).
 std::string_view Placeholder(const WalkVerb& verb, std::size_t index) {
-    const std::vector<Token> words = Split(verb.usage.substr(0, verb.usage.find("  ")));
+    const std::vector<Token> words = Split(verb.usage);
     const std::size_t at = Split(verb.name).size() + index;
     return at < words.size() ? words[at].text : std::string_view("ARGUMENT");
 }

@@ -14,11 +14,11 @@ const std::vector<WalkVerb>& WalkVerbs() {
     using A = WalkArg;
     namespace v = walk_verbs;
     static const std::vector<WalkVerb> verbs = {
-        {"language", {A::Locale}, "language LOCALE   (the device's language from the next start)", v::Language, false},
+        {"language", {A::Locale}, "language LOCALE", v::Language, false},
         {"tap", {A::Target}, "tap TARGET", v::Tap},
         {"drag", {A::Target, A::Target}, "drag FROM TO", v::Drag},
         {"hold", {A::Target, A::Seconds}, "hold TARGET SECONDS", v::Hold},
-        {"wait scene", {A::Word, A::OptionalSeconds}, "wait scene NAME [SECONDS]   (at most 10 s unless given)", v::WaitScene},
+        {"wait scene", {A::Word, A::OptionalSeconds}, "wait scene NAME [SECONDS]", v::WaitScene},
         {"wait", {A::Seconds}, "wait SECONDS", v::Wait},
         {"restart kill", {}, "restart kill", v::RestartKill},
         {"restart", {}, "restart", v::Restart},
