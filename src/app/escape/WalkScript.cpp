@@ -28,6 +28,17 @@ std::vector<Token> Split(std::string_view line) {
     return tokens;
 }
 
+// The line up to a comment: a '#' that starts a word outside "quotes".
+std::string_view WithoutComment(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        const bool wordStart = i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]));
+        if (line[i] == '#' && wordStart && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
@@ -137,11 +148,11 @@ WalkScript ParseWalkScript(std::string_view text, std::string file, std::vector<
     int number = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
+        const std::string_view line = WithoutComment(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
         const std::vector<Token> tokens = Split(line);
-        if (tokens.empty() || tokens[0].text.starts_with('#')) continue;
+        if (tokens.empty()) continue;
         WalkStep step;
         step.line = number;
         std::string error;

@@ -14,9 +14,9 @@ struct WalkStep {
     int line = 0;
 };
 
-// A walkthrough script: plain text, one command a line, blank lines and lines whose first
-// character (after spaces) is '#' ignored. A command is a verb of WalkVerbs and its
-// arguments, separated by spaces.
+// A walkthrough script: plain text, one command a line. A '#' that starts a word outside
+// "quotes" begins a comment, to the end of the line; blank lines are ignored. A command
+// is a verb of WalkVerbs and its arguments, separated by spaces.
 struct WalkScript {
     std::string file;  // as the messages name it
     std::vector<WalkStep> steps;

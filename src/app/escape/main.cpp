@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "screen size WxH in pixels (default 540x960)");
     std::string script;
     app.add_option("--script", script, "play a walkthrough script (headless; exits 0 when every step held)")->check(CLI::ExistingFile);
-    app.add_flag("--window", options.window, "play the script in the window, input sent as the window's mouse events");
+    app.add_flag("--window", options.window, "with --script: play it in the window, input sent as the window's own mouse events");
     CLI11_PARSE(app, argc, argv);
 
     options.content = content;

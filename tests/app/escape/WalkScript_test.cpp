@@ -32,9 +32,9 @@ TEST(WalkScriptTest, CommandsBecomeStepsWithTheirVerbArgumentsAndLine) {
         "  # indented comment\n"
         "restart kill\n"
         "restart\n"
-        "expect text DoorLabel  Back to the hall \n"
-        "expect text Title \"  spaced  \"\n"
-        "expect bag 1001 1003\n"
+        "expect text DoorLabel  Back to the hall   # the label over the door\n"
+        "expect text Title \"  spaced # kept  \"  # in quotes\n"
+        "expect bag 1001 1003#4\n"
         "expect bag\n"
         "expect save answerData.cur {\"a\": [1, 2]}\n");
     ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
@@ -50,8 +50,8 @@ TEST(WalkScriptTest, CommandsBecomeStepsWithTheirVerbArgumentsAndLine) {
         {"restart kill", {}, 7},
         {"restart", {}, 8},
         {"expect text", {"DoorLabel", "Back to the hall"}, 9},
-        {"expect text", {"Title", "  spaced  "}, 10},
-        {"expect bag", {"1001", "1003"}, 11},
+        {"expect text", {"Title", "  spaced # kept  "}, 10},
+        {"expect bag", {"1001", "1003#4"}, 11},
         {"expect bag", {}, 12},
         {"expect save", {"answerData.cur", "{\"a\": [1, 2]}"}, 13},
     };
