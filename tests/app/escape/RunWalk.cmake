@@ -44,6 +44,12 @@ if(WINDOW)
   file(WRITE "${WORK}/no-sound-card.conf" "")
   set(ENV{SDL_AUDIODRIVER} alsa)
   set(ENV{ALSA_CONFIG_PATH} "${WORK}/no-sound-card.conf")
+  # SDL unloads the X libraries it loaded before the program ends, so what they keep for
+  # the process's life can no longer be told from a leak of ours: a sanitizer build checks
+  # the window run for address errors only (the headless runs check leaks too).
+  if(DEFINED ENV{ASAN_OPTIONS})
+    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+  endif()
   set(command "${XVFB_RUN}" --auto-servernum --server-args=-screen\ 0\ 1024x1024x24 ${command} --window)
 endif()
 
