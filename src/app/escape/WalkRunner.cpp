@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 
 #include "GameSession.h"
@@ -53,13 +54,13 @@ int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, st
         out << script.file << ":" << line << ": " << message << "\n";
         return 1;
     };
+    const char* const noStart = "expected the game to start, found that it could not (see the diagnostics above)";
     for (const WalkStep& step : script.steps) {
-        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) {
-            return failed(step.line, "expected the game to start, found that it could not (see the diagnostics above)");
-        }
+        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(step.line, noStart);
         if (const engine::drive::Outcome done = step.verb->run(context, step); !done) return failed(step.line, done.Message());
     }
-    if (!game.IsRunning() && !StartGame(game)) return failed(0, "expected the game to start, found that it could not");
+    // A script that plays nothing still checks that the game starts.
+    if (!game.IsRunning() && !StartGame(game)) return failed(script.steps.empty() ? 1 : script.steps.back().line, noStart);
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
     const double played = game.PlayedSeconds();
     out << "escape: " << script.file << " passed: " << script.steps.size() << " steps, " << played << " s of game time in "
@@ -96,19 +97,20 @@ int RunWalkthrough(const PlayerOptions& options, std::ostream& out) {
         return 2;
     }
 
-    const ScratchFolder scratch;
+    std::optional<ScratchFolder> scratch;
     if (session.data.empty()) {
-        if (scratch.Path().empty()) {
+        scratch.emplace();
+        if (scratch->Path().empty()) {
             out << "escape: no temporary data folder could be made; give one with --data\n";
             return 1;
         }
-        session.data = scratch.Path();
+        session.data = scratch->Path();
     }
     const BackendRequest request{options.window ? ScreenChoice::Window : ScreenChoice::Headless, options.width, options.height, true};
     const std::unique_ptr<PlayerBackend> backend = PlayerBackend::Open(request, out);
     if (!backend) return 1;
     out << "escape: " << backend->Mode() << ", " << options.width << "x" << options.height << ", script " << file << ", data in "
-        << session.data.string() << (session.data == scratch.Path() ? " (removed at the end)" : "") << "\n";
+        << session.data.string() << (scratch ? " (removed at the end)" : "") << "\n";
     GameSession game(*backend, std::move(session));
     return Play(script, game, *backend, out);
 }

@@ -177,6 +177,11 @@ TEST_F(WalkRunnerTest, TheFirstFailureStopsTheScriptWithItsLineWhatWasExpectedAn
         EXPECT_EQ(run.out.find("passed"), std::string::npos) << run.out;
     }
     EXPECT_FALSE(fs::exists("never.png")) << "nothing after the failure runs";
+
+    logs.Expect("is not in the build list");
+    const Run unknown = Play("# first\ntap Lamp\n", "Attic");
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.out.find(Line(2) + "expected the game to start, found that it could not"), std::string::npos) << unknown.out;
 }
 
 TEST_F(WalkRunnerTest, BadLinesAreAllReportedAndNothingIsPlayed) {
