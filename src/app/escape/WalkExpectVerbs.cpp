@@ -61,9 +61,7 @@ Outcome ExpectScene(WalkContext&, const WalkStep& step) {
 
 Outcome ExpectState(WalkContext&, const WalkStep& step) {
     const std::string what = Str(step.args[0], " in state ", step.args[1]);
-    const auto object = Find(step.args[0], what);
-    if (!object) return object.ToOutcome();
-    const Result<std::string> state = engine::drive::ActiveStateOf(**object);
+    const Result<std::string> state = engine::drive::ActiveStateOf(step.args[0]);
     if (!state) return Expected(what, state.ToOutcome());
     if (*state == step.args[1]) return Outcome::Success();
     return Outcome::Failure(Str("expected ", what, ", found ", state->empty() ? "its machine not started yet" : *state));

@@ -20,6 +20,12 @@ Result<std::string> ActiveStateOf(const GameObject& object, std::string_view fsm
     return Outcome::Failure(Str(PathOf(object), " has ", wanted, names.empty() ? std::string() : " (it has " + names + ")"));
 }
 
+Result<std::string> ActiveStateOf(std::string_view target, std::string_view fsmName) {
+    const Result<GameObject*> object = FindTarget(target);
+    if (!object) return object.ToOutcome();
+    return ActiveStateOf(**object, fsmName);
+}
+
 Result<std::string> TextOf(const GameObject& object) {
     if (const Text* text = object.GetComponentInChildren<Text>(true)) return text->GetText();
     return Outcome::Failure(Str(PathOf(object), " shows no text (no Text widget on it or below it)"));

@@ -16,6 +16,8 @@ namespace engine::drive {
 // first one. "" while the machine has not started. Fails when there is no such machine,
 // naming the machines the object has.
 Result<std::string> ActiveStateOf(const GameObject& object, std::string_view fsmName = {});
+// The same for the object a target names (FindTarget).
+Result<std::string> ActiveStateOf(std::string_view target, std::string_view fsmName = {});
 
 // The text of the object's Text widget, else of the first one below it (a button's
 // label), inactive ones included.

@@ -155,13 +155,12 @@ TEST_F(DriveTest, TappingAnObjectUnderAPanelFailsNamingThePanelAndPressesNothing
 }
 
 TEST_F(DriveTest, ATapReachesTheMachineAndItsStateIsReadByPath) {
-    const auto lamp = drive::FindTarget("Lamp");
-    ASSERT_TRUE(lamp);
-    EXPECT_EQ(*drive::ActiveStateOf(**lamp), "Off");
+    EXPECT_EQ(*drive::ActiveStateOf("Lamp"), "Off");
     ASSERT_TRUE(driver.Tap("Lamp"));
-    EXPECT_EQ(*drive::ActiveStateOf(**lamp, "Switch"), "On");
-    EXPECT_EQ(drive::ActiveStateOf(**lamp, "Dimmer").Message(), "Lamp has no machine named Dimmer (it has Switch)");
-    EXPECT_EQ(drive::ActiveStateOf(**drive::FindTarget("Chest")).Message(), "Chest has no state machine");
+    EXPECT_EQ(*drive::ActiveStateOf("Lamp", "Switch"), "On");
+    EXPECT_EQ(drive::ActiveStateOf("Lamp", "Dimmer").Message(), "Lamp has no machine named Dimmer (it has Switch)");
+    EXPECT_EQ(drive::ActiveStateOf("Chest").Message(), "Chest has no state machine");
+    EXPECT_EQ(drive::ActiveStateOf("Sofa").Message(), "no object named Sofa in the loaded scenes");
 }
 
 TEST_F(DriveTest, ADragPressesTheFirstObjectAndDropsOnTheSecond) {
