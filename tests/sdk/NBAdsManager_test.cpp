@@ -180,3 +180,20 @@ TEST(NBAdsManagerTest, RemoveAdsDestroysEveryUnitButTheRewardedVideo) {
 }
 
 }  // namespace
+
+TEST(NBAdsManagerTest, AFingerMeetsTheFullScreenAdFirstAndClosesItOnceItHasEnded) {
+    auto h = Boot({.settings = R"({"interstitialSeconds": 2})"});
+    engine::drive::Driver& finger = h->Drive();
+    EXPECT_EQ(finger.CloseAd(1).Message(), "no full-screen ad open");
+    ASSERT_EQ(LMADSManager::ShowInterstitial(), static_cast<int>(NBAdsCode::OK));
+    h->Step();
+    const engine::drive::Outcome covered = finger.Tap("RateLink");
+    EXPECT_NE(covered.Message().find("RateLink is covered by the full-screen ad"), std::string::npos) << covered.Message();
+    EXPECT_NE(finger.CloseAd(1).Message().find("the full-screen ad 'interstitial' playing"), std::string::npos)
+        << "it cannot be closed before it has ended";
+    ASSERT_NE(Plugin().GetFullScreen(), nullptr);
+    const engine::drive::Outcome closed = finger.CloseAd(5);
+    EXPECT_TRUE(closed) << closed.Message();
+    EXPECT_EQ(Plugin().GetFullScreen(), nullptr) << "closed by a tap on its close control";
+    EXPECT_TRUE(finger.Tap("RateLink")) << "the title takes taps again";
+}

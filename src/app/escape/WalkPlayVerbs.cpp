@@ -5,6 +5,8 @@
 #include "PlayerBackend.h"
 #include "WalkScript.h"
 #include "WalkVerbs.h"
+#include "engine/bridge/BridgeModule.h"
+#include "engine/bridge/DesktopSdkSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +19,8 @@ using engine::Str;
 using engine::drive::Outcome;
 
 constexpr float kSceneTimeout = 10;
+// Longer than any simulated ad plays.
+constexpr float kAdTimeout = 30;
 
 Outcome Restarted(GameSession& game, bool started) {
     if (started && RunFirstFrame(game)) return Outcome::Success();
@@ -59,6 +63,20 @@ Outcome WaitScene(WalkContext& context, const WalkStep& step) {
         },
         timeout);
     return Expected(Str("scene ", name, " within ", timeout, " s"), reached);
+}
+
+Outcome CloseAd(WalkContext& context, const WalkStep& step) {
+    const float timeout = SecondsArg(step, 0, kAdTimeout);
+    return Expected("to close the full-screen ad", context.game.Driver().CloseAd(timeout));
+}
+
+Outcome NextVideo(WalkContext&, const WalkStep& step) {
+    const auto outcome = engine::DesktopSdkSettings::ParseVideoOutcome(step.args[0]);
+    if (!outcome) return Outcome::Failure(Str("expected complete, other or none, found '", step.args[0], "'"));
+    engine::BridgeModule* platform = engine::BridgeModule::Current();
+    if (!platform) return Outcome::Failure("expected the SDK stand-in, found no bridge module in this game");
+    platform->GetSdkPlugin().SetNextVideoOutcome(*outcome);
+    return Outcome::Success();
 }
 
 Outcome Restart(WalkContext& context, const WalkStep&) { return Restarted(context.game, context.game.Restart()); }

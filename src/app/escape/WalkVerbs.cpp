@@ -20,6 +20,8 @@ const std::vector<WalkVerb>& WalkVerbs() {
         {"hold", {A::Target, A::Seconds}, "hold TARGET SECONDS", v::Hold},
         {"wait scene", {A::Word, A::OptionalSeconds}, "wait scene NAME [SECONDS]", v::WaitScene},
         {"wait", {A::Seconds}, "wait SECONDS", v::Wait},
+        {"close ad", {A::OptionalSeconds}, "close ad [SECONDS]", v::CloseAd},
+        {"next video", {A::Word}, "next video complete|other|none", v::NextVideo},
         {"restart kill", {}, "restart kill", v::RestartKill},
         {"restart", {}, "restart", v::Restart},
         {"screenshot", {A::Text}, "screenshot FILE", v::Screenshot},

@@ -64,6 +64,8 @@ engine::drive::Outcome Drag(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Hold(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Wait(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome WaitScene(WalkContext& context, const WalkStep& step);
+engine::drive::Outcome CloseAd(WalkContext& context, const WalkStep& step);
+engine::drive::Outcome NextVideo(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Restart(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome RestartKill(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Screenshot(WalkContext& context, const WalkStep& step);

@@ -39,6 +39,13 @@ BridgeModule::~BridgeModule() {
 
 BridgeModule* BridgeModule::Current() { return g_Current; }
 
+std::string_view BridgeModule::CoveringView() const {
+    // Drawn in this order, so the ad is the top one when both are open.
+    if (m_Sdk->GetFullScreen()) return "the full-screen ad";
+    if (m_Dialogs->GetTop()) return "the dialog box";
+    return {};
+}
+
 void BridgeModule::RunFrameStep() {
     const ScreenState& screen = m_Runtime.GetScreen();
     InputState& input = m_Runtime.GetInput();

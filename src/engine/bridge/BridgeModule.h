@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
 #include "engine/EngineModule.h"
 #include "engine/bridge/AdScreenPresenter.h"
@@ -34,6 +35,9 @@ public:
     DesktopSdkPlugin& GetSdkPlugin() { return *m_Sdk; }
     // The module of the running engine, or nullptr.
     static BridgeModule* Current();
+    // What of the platform's lies over the whole game and takes every touch now ("the
+    // full-screen ad", "the dialog box"), or empty.
+    std::string_view CoveringView() const;
 
     void RunFrameStep() override;
     void EmitDraws(DrawList& list, const Camera* camera, int cameraRank) override;

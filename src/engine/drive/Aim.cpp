@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/bridge/BridgeModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -41,6 +42,11 @@ Result<Vector2> Aim(const GameObject& target) {
     const int height = Screen::GetHeight();
     if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(width) || at.y >= static_cast<float>(height)) {
         return Outcome::Failure(Str(name, " is off the screen at ", FormatPoint(at), " (the screen is ", width, "x", height, ")"));
+    }
+    if (const BridgeModule* platform = BridgeModule::Current()) {
+        if (const std::string_view cover = platform->CoveringView(); !cover.empty()) {
+            return Outcome::Failure(Str(name, " is covered by ", cover, " at ", FormatPoint(at)));
+        }
     }
     EventSystem* events = EventSystem::GetCurrent();
     if (!events) return Outcome::Failure(Str("no event system takes input, so nothing reaches ", name));

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/drive/Aim.h"
+#include "engine/drive/PlatformScreens.h"
 #include "engine/drive/PointerInput.h"
 #include "engine/drive/TargetLookup.h"
 
@@ -44,10 +45,20 @@ Outcome Driver::StepUntil(const std::function<Outcome()>& check, float timeout) 
 Outcome Driver::Tap(std::string_view target) {
     const Result<Vector2> at = AimAt(target);
     if (!at) return at.ToOutcome();
-    m_Pointer.Press(*at);
+    return TapAt(*at);
+}
+
+Outcome Driver::TapAt(Vector2 point) {
+    m_Pointer.Press(point);
     if (Outcome step = Step(); !step) return step;
-    m_Pointer.Release(*at);
+    m_Pointer.Release(point);
     return Step();
+}
+
+Outcome Driver::CloseAd(float timeout) {
+    if (!FullScreenAdOpen()) return Outcome::Failure("no full-screen ad open");
+    if (Outcome ended = StepUntil([] { return AdCloseControl().ToOutcome(); }, timeout); !ended) return ended;
+    return TapAt(*AdCloseControl());
 }
 
 Outcome Driver::Drag(std::string_view from, std::string_view to) {

@@ -33,6 +33,10 @@ public:
     // Press, a frame, keep the finger down `seconds` longer, release, a frame.
     Outcome Hold(std::string_view target, float seconds);
 
+    // Waits for the full-screen ad to end (at most `timeout` seconds), then taps its close
+    // control, as a player does; fails when no full-screen ad is open.
+    Outcome CloseAd(float timeout);
+
     Outcome Step(int frames = 1);
     // Frames until at least `seconds` have passed.
     Outcome Wait(float seconds);
@@ -44,6 +48,8 @@ public:
     static Result<Vector2> AimAt(std::string_view target);
 
 private:
+    Outcome TapAt(Vector2 point);
+
     Runtime& m_Runtime;
     IPointerInput& m_Pointer;
 };

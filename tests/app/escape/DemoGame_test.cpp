@@ -44,10 +44,18 @@ protected:
     std::string SpriteOf(std::string_view object) const {
         return harness->Find(object)->GetComponent<engine::SpriteRenderer>()->GetSprite()->GetName();
     }
-    // Taps and waits out what the tap started (an opening, a scene change's fade).
+    // Taps as a player does (a covered object fails the test) and waits out what the tap
+    // started (an opening, a scene change's fade).
     void Tap(std::string_view object, float seconds = 1.0f) {
-        harness->TapObject(object);
+        const engine::drive::Outcome tapped = harness->Drive().Tap(object);
+        EXPECT_TRUE(tapped) << tapped.Message();
         harness->StepSeconds(seconds);
+    }
+    // A level shows an interstitial when it starts (once the ads have loaded, a moment
+    // after launch); a player waits it out and closes it.
+    void CloseLevelAd() {
+        const engine::drive::Outcome closed = harness->Drive().CloseAd(10);
+        EXPECT_TRUE(closed) << closed.Message();
     }
     engine::Json UserData() const {
         return engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kKey));
@@ -63,6 +71,7 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     EXPECT_EQ(Scene(), "Welcome");
     Tap("Canvas/StartButton");
     EXPECT_EQ(Scene(), "Hall") << "a new game resumes at level 0";
+    CloseLevelAd();
     const engine::FsmVariable* stage = engine::FsmModule::Find()->GetGlobals().FindInt("LMGlobalCurStage");
     ASSERT_NE(stage, nullptr) << "declared in the project settings";
     EXPECT_EQ(stage->GetInt(), 1);
@@ -76,6 +85,7 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     EXPECT_EQ(StateOf("Door"), "Opened");
     Tap("Door", 2.0f);
     EXPECT_EQ(Scene(), "Workshop");
+    CloseLevelAd();
     EXPECT_EQ(UserData()["sceneLevelIndex"], 4);
     ASSERT_TRUE(Nimbo::NBDirector::SP()->LoadScene("Hall"));
     harness->Step(2);
@@ -89,6 +99,7 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     Start();
     Tap("Canvas/StartButton", 2.0f);
     EXPECT_EQ(Scene(), "Workshop") << "Start resumes the stored level after a restart";
+    CloseLevelAd();
     ASSERT_TRUE(Nimbo::NBDirector::SP()->LoadScene("Hall"));
     harness->Step(2);
     EXPECT_EQ(StateOf("CabinetLeft"), "Opened") << "restored from PmData.Qiro";

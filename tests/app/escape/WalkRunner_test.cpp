@@ -218,9 +218,10 @@ TEST_F(WalkRunnerTest, AKilledRestartKeepsOnlyWhatWasOnDisk) {
             << run.out;
     }
     fs::remove_all(Data());
+    // The game core writes a new-game record at the first start; only the teardown's own
+    // write of "tapped" has to be gone.
     const Run untouched = Play("restart kill\nexpect save tapped true\n");
-    EXPECT_NE(untouched.out.find(Line(2) + "expected UserData.Qiro tapped = true, found no UserData.Qiro in " + Data().string()),
-              std::string::npos)
+    EXPECT_NE(untouched.out.find(Line(2) + "expected UserData.Qiro tapped = true, found no tapped in the record"), std::string::npos)
         << "the teardown's write is undone: " << untouched.out;
 }
 

@@ -71,7 +71,7 @@ TEST(WalkScriptTest, EachBadLineIsAnErrorNamingTheFileTheLineAndWhatIsWrong) {
     };
     for (const Case& c : {
              Case{"tapp Lamp",
-                  "room.walk:1: unknown verb 'tapp'; the verbs are: language, tap, drag, hold, wait scene, wait, restart kill, "
+                  "room.walk:1: unknown verb 'tapp'; the verbs are: language, tap, drag, hold, wait scene, wait, close ad, next video, restart kill, "
                   "restart, screenshot, expect scene, expect state, expect active, expect inactive, expect text, expect bag, "
                   "expect save"},
              Case{"expect colour Lamp red",
