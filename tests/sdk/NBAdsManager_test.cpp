@@ -184,7 +184,7 @@ TEST(NBAdsManagerTest, RemoveAdsDestroysEveryUnitButTheRewardedVideo) {
 TEST(NBAdsManagerTest, AFingerMeetsTheFullScreenAdFirstAndClosesItOnceItHasEnded) {
     auto h = Boot({.settings = R"({"interstitialSeconds": 2})"});
     engine::drive::Driver& finger = h->Drive();
-    EXPECT_EQ(finger.CloseAd(1).Message(), "no full-screen ad open");
+    EXPECT_EQ(finger.CloseAd(1).Message(), "no full-screen ad open after 1 s");
     ASSERT_EQ(LMADSManager::ShowInterstitial(), static_cast<int>(NBAdsCode::OK));
     h->Step();
     const engine::drive::Outcome covered = finger.Tap("RateLink");

@@ -56,7 +56,6 @@ Outcome Driver::TapAt(Vector2 point) {
 }
 
 Outcome Driver::CloseAd(float timeout) {
-    if (!FullScreenAdOpen()) return Outcome::Failure("no full-screen ad open");
     if (Outcome ended = StepUntil([] { return AdCloseControl().ToOutcome(); }, timeout); !ended) return ended;
     return TapAt(*AdCloseControl());
 }

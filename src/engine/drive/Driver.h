@@ -33,8 +33,8 @@ public:
     // Press, a frame, keep the finger down `seconds` longer, release, a frame.
     Outcome Hold(std::string_view target, float seconds);
 
-    // Waits for the full-screen ad to end (at most `timeout` seconds), then taps its close
-    // control, as a player does; fails when no full-screen ad is open.
+    // Waits until a full-screen ad is open and has ended (at most `timeout` seconds), then
+    // taps its close control, as a player does.
     Outcome CloseAd(float timeout);
 
     Outcome Step(int frames = 1);

@@ -4,10 +4,6 @@
 
 namespace engine::drive {
 
-// Whether the desktop SDK stand-in shows a full-screen ad (an interstitial or a rewarded
-// video) over the game now.
-bool FullScreenAdOpen();
-
 // Where a finger closes the full-screen ad of the desktop SDK stand-in: the centre of its
 // close control, in screen pixels (origin bottom left). Fails while no full-screen ad is
 // open, or while it still plays (the control is offered only once it has ended).

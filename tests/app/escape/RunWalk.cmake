@@ -1,8 +1,10 @@
 # Plays a walkthrough script with the player, from an empty data folder, as CI does:
 #   cmake -DESCAPE=<player> -DCONTENT=<dir> -DSCRIPT=<file> -DWORK=<dir> [-DSCENE=<name>]
-#         [-DWINDOW=ON] [-DBREAK_LINE=<n> -DBREAK_WITH=<command>] -P RunWalk.cmake
+#         [-DWINDOW=ON] [-DBREAK_LINE=<n> | -DBREAK_MATCH=<line>] [-DBREAK_WITH=<command>]
+#         -P RunWalk.cmake
 # The script must pass. With BREAK_LINE, a copy whose line n is replaced by BREAK_WITH is
-# played instead, and it must fail on that line. With WINDOW, it plays in the window on a
+# played instead, and it must fail on that line; BREAK_MATCH names that line by its text
+# (the first line that reads so), for scripts that grow. With WINDOW, it plays in the window on a
 # virtual X display (xvfb-run) without a sound device, which must cost one warning line
 # and nothing else about sound; without xvfb-run the test says so and is skipped.
 cmake_minimum_required(VERSION 3.25)
@@ -11,13 +13,20 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
 set(script "${SCRIPT}")
-if(DEFINED BREAK_LINE)
+if(DEFINED BREAK_LINE OR DEFINED BREAK_MATCH)
   # Lines as a list: the characters that mean something in a CMake list are kept aside.
   file(READ "${SCRIPT}" text)
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REPLACE "[" "<open>" text "${text}")
   string(REPLACE "]" "<close>" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
+  if(DEFINED BREAK_MATCH)
+    list(FIND lines "${BREAK_MATCH}" index)
+    if(index EQUAL -1)
+      message(FATAL_ERROR "no line of ${SCRIPT} reads '${BREAK_MATCH}'")
+    endif()
+    math(EXPR BREAK_LINE "${index} + 1")
+  endif()
   math(EXPR index "${BREAK_LINE} - 1")
   list(REMOVE_AT lines ${index})
   list(INSERT lines ${index} "${BREAK_WITH}")
