@@ -15,6 +15,10 @@ if(ESCAPE_SANITIZE)
                          -fno-sanitize-recover=undefined)
   target_link_options(escape_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(ESCAPE_SANITIZE_THREAD)
+  target_compile_options(escape_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(escape_options INTERFACE -fsanitize=thread)
+endif()
 
 # escape_module(<name> [DEPS <targets>...])
 # Builds the folder of the calling CMakeLists as library escape_<name>.

@@ -3,7 +3,7 @@
 namespace Qiro {
 
 // The two flags of the progress record that the answer lines set beside the position
-// itself. Every set writes the record (the position with it) to the user data file.
+// itself. A set writes the record (the position with it) to the user data file.
 class IAnswerRecord {
 public:
     virtual ~IAnswerRecord() = default;

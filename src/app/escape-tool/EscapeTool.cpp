@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/escape-tool/SdkConfigCommand.h"
 #include "framework/NBEncrypt.h"
 
 namespace escape_tool {
@@ -162,6 +163,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         ->capture_default_str();
     show->add_option("FOLDER", folder, "the persistent data folder")->required()->check(CLI::ExistingDirectory);
 
+    SdkConfigCommand sdk(app);
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) reversed.pop_back();  // the program name
     try {
@@ -173,6 +176,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 
     if (*encrypt) return Transform(inPath, outPath, in, out, err, key, true);
     if (*decrypt) return Transform(inPath, outPath, in, out, err, key, false);
+    if (sdk.Chosen()) return sdk.Run(out, err);
     if (*show) {
         if (saveKey.empty()) {
             std::string error;

@@ -4,18 +4,12 @@
 #include <memory>
 #include <ostream>
 
-#include "SandboxTypes.h"
-#include "engine/Engine.h"
-#include "engine/backends/headless/HeadlessBackend.h"
+#include "GameSession.h"
+#include "PlayerBackend.h"
+#include "WalkRunner.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/RenderSystem.h"
-#include "EscapeSystem.h"
-#if ESCAPE_WITH_SDL
-#include "engine/backends/sdl/SdlBackend.h"
-#include "engine/backends/sdlaudio/SdlAudioMixer.h"
-#include "engine/sound/SoundModule.h"
-#endif
 
 namespace escape_player {
 namespace {
@@ -30,14 +24,14 @@ engine::SystemLanguage LanguageFromEnvironment() {
     return engine::SystemLanguage::English;
 }
 
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (const char* value = std::getenv(name); value && *value) return true;
-    }
+}  // namespace
+
+bool ParseLanguage(const std::string& text, engine::SystemLanguage& language, std::ostream& out) {
+    language = engine::ParseSystemLanguage(text);
+    if (language != engine::SystemLanguage::Unknown) return true;
+    out << "escape: unknown language '" << text << "'\n";
     return false;
 }
-
-}  // namespace
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
@@ -55,76 +49,24 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 int RunPlayer(const PlayerOptions& options, std::ostream& out) {
-    RegisterSandboxTypes();
-    engine::EngineOptions engineOptions;
-    engineOptions.contentRoot = options.content;
-    engineOptions.persistentDataPath = options.data;
-    engineOptions.language = options.language.empty() ? LanguageFromEnvironment() : engine::ParseSystemLanguage(options.language);
-    if (!options.language.empty() && engineOptions.language == engine::SystemLanguage::Unknown) {
-        out << "escape: unknown language '" << options.language << "'\n";
-        return 2;
-    }
+    if (!options.script.empty()) return RunWalkthrough(options, out);
+    SessionOptions session{options.content, options.data, options.scene, LanguageFromEnvironment()};
+    if (!options.language.empty() && !ParseLanguage(options.language, session.language, out)) return 2;
 
-    std::unique_ptr<engine::IBackend> backend;
-    std::string mode;
+    const BackendRequest request{options.headless ? ScreenChoice::Headless : ScreenChoice::Auto, options.width, options.height};
+    const std::unique_ptr<PlayerBackend> backend = PlayerBackend::Open(request, out);
+    GameSession game(*backend, session);
+    if (!game.Start()) return 1;
+    engine::Runtime& runtime = game.Runtime();
+    const std::string mode = backend->Mode();
     const bool wantScreenshot = !options.screenshot.empty();
-#if ESCAPE_WITH_SDL
-    engine::SdlBackend* sdl = nullptr;
-    if (!options.headless) {
-        if (HasDisplay()) {
-            if (auto window = engine::SdlBackend::Create({options.width, options.height, false})) {
-                sdl = window.get();
-                backend = std::move(window);
-                mode = "window";
-            } else {
-                out << "escape: no window could be opened; running without one\n";
-            }
-        } else {
-            out << "escape: no display (DISPLAY and WAYLAND_DISPLAY are unset); running without a window\n";
-        }
-    }
-    if (!backend && wantScreenshot) {
-        if (auto offscreen = engine::SdlBackend::Create({options.width, options.height, true})) {
-            sdl = offscreen.get();
-            backend = std::move(offscreen);
-            mode = "offscreen";
-        } else {
-            out << "escape: no offscreen surface; the screenshot cannot be taken\n";
-            return 1;
-        }
-    }
-#else
-    if (wantScreenshot) {
-        out << "escape: built without SDL; screenshots need the SDL backend\n";
-        return 1;
-    }
-#endif
-    if (!backend) {
-        backend = std::make_unique<engine::HeadlessBackend>(options.width, options.height);
-        mode = "headless";
-    }
-
-    auto game = engine::Engine::Create(engineOptions, *backend);
-    if (!game) return 1;
-    escape_system::InstallEscapeSystem(*game);
-    engine::Runtime& runtime = game->GetRuntime();
-#if ESCAPE_WITH_SDL
-    if (sdl) {
-        if (auto* render = game->GetModule<engine::RenderSystem>()) sdl->SetDrawList(&render->GetDrawList());
-    }
-    // Sound is heard only in a window; headless and offscreen runs keep the virtual-clock mixer.
-    if (mode == "window") {
-        if (auto* sound = engine::SoundModule::Find()) sound->SetMixer(engine::CreateSdlAudioMixer());
-    }
-#endif
-    if (!runtime.Boot(options.scene)) return 1;
 
     int frames = options.frames;
     if (frames < 0 && mode != "window") frames = wantScreenshot && options.atFrame > 0 ? options.atFrame : 600;
     const int shotFrame = wantScreenshot ? (options.atFrame > 0 ? options.atFrame : frames) : -1;
     out << "escape: " << mode << ", " << options.width << "x" << options.height << ", scene '"
-        << engine::SceneManager::GetActiveScene().GetName() << "', language " << engine::SystemLanguageName(engineOptions.language)
-        << ", data in " << runtime.GetSettings().persistentDataPath.string();
+        << engine::SceneManager::GetActiveScene().GetName() << "', language " << engine::SystemLanguageName(session.language)
+        << ", data in " << game.DataPath().string();
     if (frames >= 0) out << ", " << frames << " frames";
     out << "\n";
 
@@ -132,13 +74,11 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     bool shot = !wantScreenshot;
     while ((frames < 0 || ran < frames) && runtime.Frame()) {
         ++ran;
-#if ESCAPE_WITH_SDL
-        if (!shot && ran == shotFrame && sdl) {
-            if (!sdl->SaveScreenshot(options.screenshot)) return 1;
+        if (!shot && ran == shotFrame) {
+            if (!backend->SaveScreenshot(options.screenshot)) return 1;
             out << "escape: wrote " << options.screenshot.string() << " at frame " << ran << "\n";
             shot = true;
         }
-#endif
     }
     out << "escape: ran " << ran << " frames (" << engine::Time::GetTime() << " s of game time), scene '"
         << engine::SceneManager::GetActiveScene().GetName() << "'\n";

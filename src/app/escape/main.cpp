@@ -25,11 +25,15 @@ int main(int argc, char** argv) {
     app.add_option("--at-frame", options.atFrame, "frame after which the screenshot is taken (default: the last)")
         ->check(CLI::PositiveNumber);
     app.add_option("--size", size, "screen size WxH in pixels (default 540x960)");
+    std::string script;
+    app.add_option("--script", script, "play a walkthrough script (headless; exits 0 when every step held)")->check(CLI::ExistingFile);
+    app.add_flag("--window", options.window, "with --script: play it in the window, input sent as the window's own mouse events");
     CLI11_PARSE(app, argc, argv);
 
     options.content = content;
     options.data = data;
     options.screenshot = screenshot;
+    options.script = script;
     if (!size.empty() && !escape_player::ParseSize(size, options.width, options.height)) {
         std::cerr << "escape: --size wants WxH, for example 540x960\n";
         return 2;

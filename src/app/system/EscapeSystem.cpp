@@ -7,6 +7,7 @@
 #include "game/GameInstall.h"
 #include "hints/HintsInstall.h"
 #include "input/InputInstall.h"
+#include "sdk/SdkInstall.h"
 #include "ui/UIInstall.h"
 
 namespace escape_system {
@@ -16,6 +17,7 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallAudio(engine);
     Nimbo::InstallInput(engine);
     Nimbo::InstallUI(engine);
+    NBPluginSDK::InstallSdk(engine);
     Lumo::InstallActions(engine);
     Qiro::InstallGame(engine);
     Qiro::InstallDialog(engine);
