@@ -61,7 +61,7 @@ TEST_P(DialogEventTest, QDialogEventSendsItsEventOnlyWhileItsStateIsActive) {
 INSTANTIATE_TEST_SUITE_P(Cases, DialogEventTest,
                          ::testing::Values(WaitCase{"TheDialogEndsInTheState", false, "Heard"},
                                            WaitCase{"TheStateIsLeftFirst", true, "Idle"}),
-                         [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+                         CaseName<WaitCase>);
 
 TEST(DialogActionsTest, EnableShowDialogStartsItsDialogEachTimeItsObjectIsEnabled) {
     Harness harness(StoryOptions());

@@ -56,7 +56,7 @@ TEST_P(DialogTapTest, ADialogOfThreeLinesClosesAfterItsTaps) {
 INSTANTIATE_TEST_SUITE_P(Cases, DialogTapTest,
                          ::testing::Values(TapCase{"EachLineTappedOnceTyped", 0.2f, 3},
                                            TapCase{"EachLineTappedWhileTypingAndWhenComplete", 0.0f, 6}),
-                         [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+                         CaseName<TapCase>);
 
 TEST(DialogPanelTest, ATapWhileTypingShowsTheWholeLineAndTheNextTapTheNextLine) {
     Harness harness(StoryOptions());
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RevealTimeTest,
                                            RevealCase{"TagsDoNotCount", 7, "<color=#ff0000>ef</color>", 0.1f},
                                            RevealCase{"NothingCountedRevealsAtOnce", 8, " late", 0.0f},
                                            RevealCase{"EveryCharacterCounts", 3, "Hello", 0.25f}),
-                         [](const ::testing::TestParamInfo<RevealCase>& info) { return std::string(info.param.name); });
+                         CaseName<RevealCase>);
 
 TEST(DialogPanelTest, AHalfTypedLineNeverShowsPartOfATag) {
     Harness harness(StoryOptions());

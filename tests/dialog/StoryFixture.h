@@ -85,6 +85,12 @@ inline void TapDialog(testing_support::Harness& harness) {
     harness.Step();
 }
 
+// Names a parameterised test after its case's `name`.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
 inline engine::Fsm& Machine(testing_support::Harness& harness, std::string_view name) {
     engine::GameObject* object = harness.Find(name);
     if (!object) throw std::runtime_error("no object " + std::string(name));

@@ -98,6 +98,8 @@ struct Case {
     Outcome expected;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 AnswerData At(int index) {
     AnswerData data;
     data.index = index;
