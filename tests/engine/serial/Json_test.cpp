@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/Utf8.h"
 #include "engine/serial/Json.h"
+#include "support/Harness.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -92,3 +94,27 @@ TEST(JsonReaderTest, AReportOtherThanTheLogGetsTheSameMessages) {
 }
 
 }  // namespace
+
+// The readers of content all go through the one parser: a scene 5,000 objects deep and
+// project settings with arrays 10,000 deep are refused with a diagnostic, not a crash.
+TEST(JsonReaderTest, ContentNestedBeyondTheBoundIsRefusedByEveryReader) {
+    testing_support::TempFolder content{"escape-content"};
+    content.Write("ProjectSettings.json", R"({"identifier": "com.test.deep", "scenes": ["Deep", "Hall"]})");
+    content.Write("Scenes/Deep.json", R"({"objects": [)" + Nested(5000, R"({"name": "Room", "children": [)", "]}") + "]}");
+    content.Write("Scenes/Hall.json", R"({"objects": [{"name": "Survivor"}]})");
+    {
+        testing_support::Harness harness({.content = content.Path(), .boot = false});
+        harness.Logs().Expect("Deep.json: arrays and objects nest deeper than 256 levels");
+        harness.Logs().Expect("could not be read");
+        EXPECT_FALSE(harness.Boot("Deep"));
+        EXPECT_TRUE(harness.Boot("Hall")) << "the game goes on with the scenes that can be read";
+        EXPECT_NE(harness.Find("Survivor"), nullptr);
+    }
+    content.Write("ProjectSettings.json", R"({"identifier": "com.test.deep", "scenes": ["Hall"], "sortingLayers": )" +
+                                              Nested(10000, "[", "]") + "}");
+    testing_support::LogCapture logs;
+    logs.Expect("ProjectSettings.json: arrays and objects nest deeper than");
+    testing_support::TempFolder data{"escape-data"};
+    engine::HeadlessBackend backend(540, 960);
+    EXPECT_EQ(engine::Engine::Create({.contentRoot = content.Path(), .persistentDataPath = data.Path()}, backend), nullptr);
+}
