@@ -1,12 +1,16 @@
 #include "Player.h"
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <ostream>
+
+#include <CLI/CLI.hpp>
 
 #include "SandboxTypes.h"
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
@@ -117,7 +121,12 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
         if (auto* sound = engine::SoundModule::Find()) sound->SetMixer(engine::CreateSdlAudioMixer());
     }
 #endif
-    if (!runtime.Boot(options.scene)) return 1;
+    const bool booted = runtime.Boot(options.scene);
+    if (!engine::Application::GetFailure().empty()) {
+        out << "escape: start-up failed: " << engine::Application::GetFailure() << "\n";
+        return 1;
+    }
+    if (!booted) return 1;
 
     int frames = options.frames;
     if (frames < 0 && mode != "window") frames = wantScreenshot && options.atFrame > 0 ? options.atFrame : 600;
@@ -142,11 +151,54 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     }
     out << "escape: ran " << ran << " frames (" << engine::Time::GetTime() << " s of game time), scene '"
         << engine::SceneManager::GetActiveScene().GetName() << "'\n";
+    if (!engine::Application::GetFailure().empty()) {
+        out << "escape: stopped: " << engine::Application::GetFailure() << "\n";
+        return 1;
+    }
     if (!shot) {
         out << "escape: the run ended before frame " << shotFrame << "; no screenshot\n";
         return 1;
     }
     return 0;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App app{"escape: plays an escape game from a content folder", "escape"};
+    PlayerOptions options;
+    std::string content = "content";
+    std::string data;
+    std::string screenshot;
+    std::string size;
+    // A named range: the default check of a positive number prints the range of a double.
+    const CLI::Range frameCount(1, std::numeric_limits<int>::max(), "a frame count from 1");
+    app.add_option("--content", content, "content root folder")->check(CLI::ExistingDirectory);
+    app.add_option("--scene", options.scene, "scene to start with (default: the first of the build list)");
+    app.add_option("--frames", options.frames, "frames to run (default: until the window closes; 600 without a window)")
+        ->check(frameCount);
+    app.add_option("--data", data, "persistent data folder (default: the user's data folder for the game)");
+    app.add_option("--language", options.language, "system language: a locale such as zh_CN or ja_JP, or a name such as Korean");
+    app.add_flag("--headless", options.headless, "run without a window even when a display exists");
+    app.add_option("--screenshot", screenshot, "write a PNG of the screen (offscreen when there is no window)");
+    app.add_option("--at-frame", options.atFrame, "frame after which the screenshot is taken (default: the last)")
+        ->check(frameCount);
+    app.add_option("--size", size, "screen size WxH in pixels (default 540x960)");
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    if (!reversed.empty()) reversed.pop_back();  // the program name
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e, out, err);
+        return status == 0 ? 0 : 2;
+    }
+    options.content = content;
+    options.data = data;
+    options.screenshot = screenshot;
+    if (!size.empty() && !ParseSize(size, options.width, options.height)) {
+        err << "escape: --size wants WxH, for example 540x960\n";
+        return 2;
+    }
+    return RunPlayer(options, out);
 }
 
 }  // namespace escape_player
