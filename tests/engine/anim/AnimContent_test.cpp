@@ -45,7 +45,7 @@ protected:
     AnimContentTest() {
         engine::TypeRegistry::Get().Component<OpenedCounter>("OpenedCounter");
         OpenedCounter::s_Count = 0;
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"]})");
         content.Write("Animations/DoorOpen.anim", kOpenClip);
         content.Write("Animations/Door.controller", kController);
     }

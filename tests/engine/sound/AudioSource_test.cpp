@@ -23,7 +23,7 @@ namespace {
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"]})");
         content.Write("Sounds/Knock.wav", testing_support::MakeWav(1000, 1, 16, 500));  // 0.5 s
         content.Write("Sounds/Broken.wav", "RIFF is all there is");
     }
