@@ -51,6 +51,20 @@ TEST_F(AudioSourceTest, ClipsLoadWithNameAndLengthAndBrokenFilesAreReported) {
     EXPECT_EQ(engine::Resources::Load<engine::AudioClip>("Sounds/Broken"), nullptr);
 }
 
+TEST_F(AudioSourceTest, ASoundCutShortLoadsWhatItHasWithAWarning) {
+    std::string cut = testing_support::MakeWav(1000, 1, 16, 500);
+    cut.resize(cut.size() - 500);
+    content.Write("Sounds/Cut.wav", cut);
+    Boot("");
+    harness->Logs().Expect("Sounds/Cut.wav: the file is cut short");
+    auto* clip = engine::Resources::Load<engine::AudioClip>("Sounds/Cut");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->GetLength(), 0.25f);
+    EXPECT_EQ(harness->Logs().Count("cut short"), 1);
+    EXPECT_NE(engine::Resources::Load<engine::AudioClip>("Sounds/Knock"), nullptr);
+    EXPECT_EQ(harness->Logs().Count("cut short"), 1) << "a whole file loads without a word";
+}
+
 TEST_F(AudioSourceTest, ASourcePlaysForItsClipsLengthOnTheVirtualClock) {
     Boot(R"({"name": "Speaker", "components": [{"type": "AudioSource", "clip": "Sounds/Knock", "volume": 0.6}]})");
     AudioSource& source = Source();
