@@ -6,19 +6,11 @@
 #include "engine/tween/Tween.h"
 #include "support/Harness.h"
 #include "support/TempFolder.h"
+#include "support/TickCounter.h"
 
 namespace {
 
-// Counts the "Tick" messages its object receives.
-class TickCounter : public engine::Component {
-public:
-    int ticks = 0;
-    bool ReceiveMessage(std::string_view message, const engine::MessageValue&) override {
-        if (message != "Tick") return false;
-        ++ticks;
-        return true;
-    }
-};
+using testing_support::TickCounter;
 
 // The bounded-work test: content values that used to make a frame run for hours (one
 // turn per loop crossed) or allocate without end finish their frame, and the game goes on.

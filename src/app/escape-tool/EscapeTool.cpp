@@ -3,10 +3,8 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <sstream>
 
-#include <CLI/CLI.hpp>
-
+#include "app/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Content.h"
 #include "engine/serial/Json.h"
@@ -173,14 +171,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         ->capture_default_str();
     show->add_option("FOLDER", folder, "the persistent data folder")->required()->check(CLI::ExistingDirectory);
 
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    if (!reversed.empty()) reversed.pop_back();  // the program name
-    try {
-        app.parse(reversed);
-    } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e, out, err);
-        return status == 0 ? 0 : 2;
-    }
+    if (const auto status = escape_app::ParseCommandLine(app, args, out, err)) return *status;
 
     const DiagnosticsTo diagnostics(err);
     if (*encrypt) return Transform(inPath, outPath, in, out, err, key, true);

@@ -5,9 +5,8 @@
 #include <memory>
 #include <ostream>
 
-#include <CLI/CLI.hpp>
-
 #include "SandboxTypes.h"
+#include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
@@ -183,14 +182,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         ->check(frameCount);
     app.add_option("--size", size, "screen size WxH in pixels (default 540x960)");
 
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    if (!reversed.empty()) reversed.pop_back();  // the program name
-    try {
-        app.parse(reversed);
-    } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e, out, err);
-        return status == 0 ? 0 : 2;
-    }
+    if (const auto status = escape_app::ParseCommandLine(app, args, out, err)) return *status;
     options.content = content;
     options.data = data;
     options.screenshot = screenshot;
