@@ -11,6 +11,10 @@ namespace Nimbo {
 
 std::unique_ptr<FolderLock> FolderLock::Acquire(const std::filesystem::path& folder, std::string& error, bool& heldElsewhere) {
     heldElsewhere = false;
+    if (folder.empty()) {
+        error = "there is no data folder to lock";
+        return nullptr;
+    }
     const std::filesystem::path file = folder / kFileName;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
