@@ -108,7 +108,10 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     }
 
     auto game = engine::Engine::Create(engineOptions, *backend);
-    if (!game) return 1;
+    if (!game) {
+        out << "escape: the content in " << options.content.string() << " cannot be played (the errors above say why)\n";
+        return 1;
+    }
     escape_system::InstallEscapeSystem(*game);
     engine::Runtime& runtime = game->GetRuntime();
 #if ESCAPE_WITH_SDL
@@ -125,7 +128,10 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
         out << "escape: start-up failed: " << engine::Application::GetFailure() << "\n";
         return 1;
     }
-    if (!booted) return 1;
+    if (!booted) {
+        out << "escape: no scene could be loaded (the errors above say why)\n";
+        return 1;
+    }
 
     int frames = options.frames;
     if (frames < 0 && mode != "window") frames = wantScreenshot && options.atFrame > 0 ? options.atFrame : 600;

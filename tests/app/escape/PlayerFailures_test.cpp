@@ -37,6 +37,16 @@ TEST(PlayerFailuresTest, AStartUpThatStopsOnAnErrorExitsNonZeroWithTheReason) {
         << run.out;
 }
 
+TEST(PlayerFailuresTest, ContentThatCannotStartExitsNonZeroAndSaysSo) {
+    testing_support::TempFolder content("escape-content"), data("escape-data");
+    content.Write("ProjectSettings.json", R"({"identifier": "../..", "scenes": ["Hall"]})");
+    testing_support::LogCapture logs;
+    logs.Expect("is not a plain reverse-domain name");
+    const PlayerRun run = Player({"--content", content.Path().string(), "--data", data.Path().string(), "--headless"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("cannot be played"), std::string::npos) << run.out;
+}
+
 TEST(PlayerFailuresTest, ASecondPlayerOnTheSameDataFolderStopsAtOnce) {
     testing_support::TempFolder data("escape-data");
     std::string error;
