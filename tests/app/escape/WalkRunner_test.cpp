@@ -181,7 +181,7 @@ TEST_F(WalkRunnerTest, TheFirstFailureStopsTheScriptWithItsLineWhatWasExpectedAn
     logs.Expect("is not in the build list");
     const Run unknown = Play("# first\ntap Lamp\n", "Attic");
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_NE(unknown.out.find(Line(2) + "expected the game to start, found that it could not"), std::string::npos) << unknown.out;
+    EXPECT_NE(unknown.out.find(Line(2) + "expected the game to start, found no scene could be loaded"), std::string::npos) << unknown.out;
 }
 
 TEST_F(WalkRunnerTest, BadLinesAreAllReportedAndNothingIsPlayed) {
