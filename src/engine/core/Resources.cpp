@@ -11,7 +11,7 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-ResourcesState& State() { return Runtime::Current().GetResources(); }
+ResourcesState& ResourcesNow() { return Runtime::Current().GetResources(); }
 
 bool IsInside(const fs::path& file, const fs::path& root) {
     std::error_code ec;
@@ -44,7 +44,7 @@ bool Resources::IsSafePath(std::string_view path) {
     return true;
 }
 
-const fs::path& Resources::GetContentRoot() { return State().root; }
+const fs::path& Resources::GetContentRoot() { return ResourcesNow().root; }
 
 std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions,
                                            bool reportMissing) {
@@ -52,7 +52,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vec
         Log::Error(Str("Resources: refused path '", path, "' (resource paths are relative to the content root and stay inside it)"));
         return std::nullopt;
     }
-    const fs::path& root = State().root;
+    const fs::path& root = ResourcesNow().root;
     std::vector<fs::path> candidates;
     const std::string asGiven(path);
     for (const std::string& extension : extensions) {
@@ -88,13 +88,13 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) {
 }
 
 void Resources::RegisterCategory(std::string category, std::vector<std::string> extensions, AssetLoader loader) {
-    State().categories[std::move(category)] = {std::move(extensions), std::move(loader)};
+    ResourcesNow().categories[std::move(category)] = {std::move(extensions), std::move(loader)};
 }
 
-bool Resources::HasCategory(std::string_view category) { return State().categories.contains(std::string(category)); }
+bool Resources::HasCategory(std::string_view category) { return ResourcesNow().categories.contains(std::string(category)); }
 
 Asset* Resources::LoadAsset(std::string_view category, std::string_view path, bool reportMissing) {
-    ResourcesState& state = State();
+    ResourcesState& state = ResourcesNow();
     std::string key = Str(category, '\n', path);
     if (auto it = state.cache.find(key); it != state.cache.end()) return it->second.get();
 
