@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/NBEventArgs.h"
+#include "framework/NBEventId.h"
 #include "framework/NBSingleton.h"
 
 namespace Nimbo {
@@ -23,6 +24,7 @@ struct NBEventEntry {
     NBEventOwner target = nullptr;
     NBEventHandler handler;
     bool isDirty = false;  // marked for removal
+    NBEventId id;          // of tag
 };
 
 // The framework's bus of named events. Handlers are registered per owner and event name
@@ -30,6 +32,9 @@ struct NBEventEntry {
 // Removal is deferred: a removed handler is skipped at once and purged by the next Update
 // (the director's pump), which swaps the last entry of each list into the freed slot and
 // so changes the order of later dispatches.
+//
+// A name can be posted as text or as its NBEventId; the two are the same event. Posters
+// of one name in every frame keep its id and skip the lookup of the name.
 //
 // It checks nothing about arguments: each event's argument list is the contract between
 // its posters and its handlers. Main thread only.
@@ -47,6 +52,8 @@ public:
     // Runs the live handlers of `tag` now. Handlers registered during the dispatch are not
     // called by it; handlers removed during it are skipped. Allocates nothing.
     void ExecuteEvent(std::string_view tag, const NBEventArgs& args = {});
+    // The same for a name resolved beforehand.
+    void ExecuteEvent(NBEventId tag, const NBEventArgs& args = {});
     // Purges the marked registrations; once per frame, first in the director's pump.
     void Update();
 
@@ -60,20 +67,21 @@ public:
     std::size_t GetPendingRemovalCount() const { return m_removeList.size(); }
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    struct NameList {
+        const std::string* name = nullptr;  // set when the first handler registers
+        std::vector<NBEventEntry*> entries;
     };
-    using NameList = std::vector<NBEventEntry*>;
     using OwnerList = std::vector<std::unique_ptr<NBEventEntry>>;
 
-    static NBEventEntry* FindInOwnerList(const OwnerList& list, std::string_view tag);
+    static NBEventEntry* FindInOwnerList(const OwnerList& list, NBEventId id);
+    NameList& ListOf(NBEventId id);
     void Mark(NBEventEntry& entry);
 
     // NOTE: every live entry is in exactly one owner list (which owns it) and one name list;
     // it is in m_removeList exactly when isDirty is set.
     std::unordered_map<NBEventOwner, OwnerList> m_targetMaps;
-    std::unordered_map<std::string, NameList, TextHash, std::equal_to<>> m_tagMaps;
+    // Indexed by the name's id; lists are never removed, so an index stays valid.
+    std::vector<NameList> m_tagMaps;
     std::vector<NBEventEntry*> m_removeList;
     bool m_isRemoveDirty = false;
     int m_Dispatching = 0;
