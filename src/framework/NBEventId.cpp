@@ -30,12 +30,6 @@ NBEventId NBEventId::Of(std::string_view name) {
     return NBEventId(index);
 }
 
-std::optional<NBEventId> NBEventId::Find(std::string_view name) {
-    const NameTable& table = Names();
-    if (auto it = table.ids.find(name); it != table.ids.end()) return NBEventId(it->second);
-    return std::nullopt;
-}
-
 const std::string& NBEventId::Name() const { return Names().names[m_Index]; }
 
 }  // namespace Nimbo

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,6 @@ class NBEventId {
 public:
     // The name's id; the first call for a name gives it one.
     static NBEventId Of(std::string_view name);
-    // The id of a name that has one already; nothing for a name never resolved.
-    static std::optional<NBEventId> Find(std::string_view name);
 
     // The name, stored for the whole run.
     const std::string& Name() const;

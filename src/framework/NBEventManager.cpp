@@ -29,15 +29,22 @@ NBEventEntry* NBEventManager::FindInOwnerList(const OwnerList& list, NBEventId i
     return nullptr;
 }
 
-NBEventManager::NameList& NBEventManager::ListOf(NBEventId id) {
-    if (id.Index() >= m_tagMaps.size()) m_tagMaps.resize(id.Index() + 1);
-    NameList& list = m_tagMaps[id.Index()];
-    list.name = &id.Name();
-    return list;
+const NBEventId* NBEventManager::KnownId(std::string_view tag) const {
+    auto known = m_tagMaps.find(tag);
+    return known == m_tagMaps.end() ? nullptr : &known->second;
+}
+
+NBEventId NBEventManager::Register(std::string_view tag) {
+    if (const NBEventId* known = KnownId(tag)) return *known;
+    const NBEventId id = NBEventId::Of(tag);
+    m_tagMaps.emplace(std::string(tag), id);
+    if (id.Index() >= m_tagLists.size()) m_tagLists.resize(id.Index() + 1);
+    m_tagLists[id.Index()].name = &id.Name();
+    return id;
 }
 
 void NBEventManager::AddEvent(std::string_view tag, NBEventHandler handler, NBEventOwner target) {
-    const NBEventId id = NBEventId::Of(tag);
+    const NBEventId id = Register(tag);
     OwnerList& owned = m_targetMaps[target];
     if (NBEventEntry* existing = FindInOwnerList(owned, id)) {
         if (existing->isDirty) {
@@ -47,7 +54,7 @@ void NBEventManager::AddEvent(std::string_view tag, NBEventHandler handler, NBEv
         return;
     }
     auto entry = std::make_unique<NBEventEntry>(NBEventEntry{std::string(tag), target, std::move(handler), false, id});
-    ListOf(id).entries.push_back(entry.get());
+    m_tagLists[id.Index()].entries.push_back(entry.get());
     owned.push_back(std::move(entry));
 }
 
@@ -57,7 +64,7 @@ void NBEventManager::Mark(NBEventEntry& entry) {
 }
 
 void NBEventManager::RemoveEvent(std::string_view tag, NBEventOwner target) {
-    const std::optional<NBEventId> id = NBEventId::Find(tag);
+    const NBEventId* id = KnownId(tag);
     auto owned = m_targetMaps.find(target);
     if (!id || owned == m_targetMaps.end()) return;
     NBEventEntry* entry = FindInOwnerList(owned->second, *id);
@@ -76,29 +83,10 @@ void NBEventManager::RemoveAllEvent(NBEventOwner target) {
 }
 
 void NBEventManager::ExecuteEvent(std::string_view tag, const NBEventArgs& args) {
-    if (const std::optional<NBEventId> id = NBEventId::Find(tag)) {
+    if (const NBEventId* id = KnownId(tag)) {
         ExecuteEvent(*id, args);
     } else if (m_Observer) {
         m_Observer(tag, args);
-    }
-}
-
-void NBEventManager::ExecuteEvent(NBEventId tag, const NBEventArgs& args) {
-    if (m_Observer) m_Observer(tag.Name(), args);
-    const std::size_t index = tag.Index();
-    if (index >= m_tagMaps.size() || m_tagMaps[index].entries.empty()) return;
-    const std::string& name = *m_tagMaps[index].name;
-    struct Depth {
-        int& count;
-        explicit Depth(int& c) : count(c) { ++count; }
-        ~Depth() { --count; }
-    } depth(m_Dispatching);
-    // NOTE: handlers may register, which can append to this list or grow m_tagMaps (both
-    // reallocate), so the entry is looked up afresh each time; nothing shrinks a list
-    // before Update.
-    for (std::size_t i = m_tagMaps[index].entries.size(); i-- > 0;) {
-        NBEventEntry* entry = m_tagMaps[index].entries[i];
-        if (!entry->isDirty) entry->handler(name, args);
     }
 }
 
@@ -127,7 +115,7 @@ void NBEventManager::Update() {
             if (it != ownerList.end() - 1) *it = std::move(ownerList.back());
             ownerList.pop_back();
         }
-        RemoveBySwap(m_tagMaps[entry->id.Index()].entries, entry);
+        RemoveBySwap(m_tagLists[entry->id.Index()].entries, entry);
         if (ownerCount == 1) m_targetMaps.erase(owned);
         entry->handler = nullptr;
         entry->isDirty = false;
@@ -137,9 +125,9 @@ void NBEventManager::Update() {
 }
 
 std::size_t NBEventManager::GetHandlerCount(std::string_view tag) const {
-    const std::optional<NBEventId> id = NBEventId::Find(tag);
-    if (!id || id->Index() >= m_tagMaps.size()) return 0;
-    const std::vector<NBEventEntry*>& entries = m_tagMaps[id->Index()].entries;
+    const NBEventId* id = KnownId(tag);
+    if (!id) return 0;
+    const std::vector<NBEventEntry*>& entries = m_tagLists[id->Index()].entries;
     return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const NBEventEntry* e) { return !e->isDirty; }));
 }
 

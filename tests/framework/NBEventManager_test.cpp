@@ -219,12 +219,10 @@ TEST_P(EventBusTest, AHandlerThatRegistersNewNamesDuringDispatchLetsTheRestRun) 
 TEST(EventIdTest, ANameHasOneIdForTheWholeRun) {
     const NBEventId save = NBEventId::Of("E_SaveData");
     EXPECT_EQ(NBEventId::Of("E_SaveData"), save);
-    EXPECT_EQ(NBEventId::Find("E_SaveData"), save);
     EXPECT_EQ(save.Name(), "E_SaveData");
     const NBEventId dialog = NBEventId::Of(std::string("E_ShowDialog"));
     EXPECT_NE(dialog, save);
     EXPECT_EQ(dialog.Name(), "E_ShowDialog");
-    EXPECT_FALSE(NBEventId::Find("NeverResolvedByAnyone").has_value());
 }
 
 TEST(EventIdTest, AnIdKeptBeforeAnyRegistrationServesEveryBus) {
