@@ -1,7 +1,7 @@
 // Trigger updates over 300 colliders (boxes, circles and L-shaped outlines on a grid, half
 // of them triggers): standing still with each touching its neighbours (grid spacing 1) or
 // spread out (spacing 3), and packed with a tenth of them moving every frame. Against
-// them, the same shapes tested pair by pair without the bounds sweep.
+// each, in the same run, the same shapes tested pair by pair without the bounds sweep.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "engine/physics2d/ITriggerHandler2D.h"
 #include "engine/physics2d/Physics2DModule.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+#include "support/AgainstBaseline.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -87,24 +88,34 @@ struct World {
     }
 };
 
-void Report(benchmark::State& state, std::size_t allocations, std::size_t updates) {
-    state.counters["ns_per_pair"] = benchmark::Counter(kPairs * static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_update"] = static_cast<double>(allocations) / static_cast<double>(updates);
+// Every pair's shapes tested directly, as an update without the sweep would.
+int OverlappingPairs(const World& world) {
+    int overlapping = 0;
+    for (std::size_t i = 0; i < world.colliders.size(); ++i) {
+        for (std::size_t j = i + 1; j < world.colliders.size(); ++j) {
+            overlapping += world.colliders[i]->Overlaps(*world.colliders[j]) ? 1 : 0;
+        }
+    }
+    return overlapping;
+}
+
+// Times one trigger update per iteration (after `prepare`, untimed) against the pair-by-pair
+// test of the same colliders.
+template <class Prepare>
+void Run(benchmark::State& state, World& world, Prepare prepare) {
+    bench_support::AllocationsPerIteration allocations(state, "allocs_per_update");
+    bench_support::AgainstBaseline timing(state, "pair", kPairs);
+    for (auto _ : state) {
+        prepare();
+        timing.Step([&] { allocations.Measure([&] { world.physics->UpdateTriggers(); }); });
+        timing.Baseline([&] { benchmark::DoNotOptimize(OverlappingPairs(world)); });
+    }
 }
 
 void BM_TriggerUpdateSteady(benchmark::State& state) {
     World world(static_cast<float>(state.range(0)));
     world.physics->UpdateTriggers();
-    std::size_t allocations = 0;
-    std::size_t updates = 0;
-    for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        world.physics->UpdateTriggers();
-        allocations += scope.Count();
-        ++updates;
-    }
-    Report(state, allocations, updates);
+    Run(state, world, [] {});
     state.counters["contacts"] = world.physics->GetContactCount();
     state.counters["shape_tests"] = world.physics->GetShapeTestCount();
     if (world.physics->GetShapeTestCount() > 0) {
@@ -116,8 +127,6 @@ void BM_TriggerUpdateSteady(benchmark::State& state) {
 
 void BM_TriggerUpdateMoving(benchmark::State& state) {
     World world;
-    std::size_t allocations = 0;
-    std::size_t updates = 0;
     float side = 0.5f;
     auto move = [&] {
         side = -side;
@@ -131,35 +140,12 @@ void BM_TriggerUpdateMoving(benchmark::State& state) {
         world.physics->UpdateTriggers();
     }
     const long eventsBefore = world.Events();
-    for (auto _ : state) {
-        move();
-        bench_support::AllocationScope scope;
-        world.physics->UpdateTriggers();
-        allocations += scope.Count();
-        ++updates;
-    }
-    Report(state, allocations, updates);
-    state.counters["events_per_update"] = static_cast<double>(world.Events() - eventsBefore) / static_cast<double>(updates);
-}
-
-// Every pair's shapes tested directly, as an update without the sweep would.
-void BM_AllPairsWithoutSweep(benchmark::State& state) {
-    World world;
-    for (auto _ : state) {
-        int overlapping = 0;
-        for (std::size_t i = 0; i < world.colliders.size(); ++i) {
-            for (std::size_t j = i + 1; j < world.colliders.size(); ++j) {
-                overlapping += world.colliders[i]->Overlaps(*world.colliders[j]) ? 1 : 0;
-            }
-        }
-        benchmark::DoNotOptimize(overlapping);
-    }
-    Report(state, 0, 1);
+    Run(state, world, move);
+    state.counters["events_per_update"] = static_cast<double>(world.Events() - eventsBefore) / static_cast<double>(state.iterations());
 }
 
 }  // namespace
 
-BENCHMARK(BM_TriggerUpdateSteady)->Arg(1)->Arg(3);
-BENCHMARK(BM_TriggerUpdateMoving);
-BENCHMARK(BM_AllPairsWithoutSweep);
+BENCHMARK(BM_TriggerUpdateSteady)->Arg(1)->Arg(3)->UseManualTime();
+BENCHMARK(BM_TriggerUpdateMoving)->UseManualTime();
 BENCHMARK_MAIN();
