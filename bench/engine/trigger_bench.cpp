@@ -1,7 +1,8 @@
 // Trigger updates over 300 colliders (boxes, circles and L-shaped outlines on a grid, half
 // of them triggers): standing still with each touching its neighbours (grid spacing 1) or
 // spread out (spacing 3), and packed with a tenth of them moving every frame. Against
-// each, in the same run, the same shapes tested pair by pair without the bounds sweep.
+// each, in the same run, a bare double loop testing the bounds of every pair, and the
+// shapes of the pairs whose bounds meet, without the sweep.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -88,27 +89,39 @@ struct World {
     }
 };
 
-// Every pair's shapes tested directly, as an update without the sweep would.
-int OverlappingPairs(const World& world) {
-    int overlapping = 0;
-    for (std::size_t i = 0; i < world.colliders.size(); ++i) {
-        for (std::size_t j = i + 1; j < world.colliders.size(); ++j) {
-            overlapping += world.colliders[i]->Overlaps(*world.colliders[j]) ? 1 : 0;
-        }
-    }
-    return overlapping;
-}
+// Trigger detection as a bare double loop: each collider's bounds, then every pair with a
+// trigger whose bounds meet gets its shapes tested.
+struct BareTriggers {
+    std::vector<engine::Rect> bounds;
 
-// Times one trigger update per iteration (after `prepare`, untimed) against the pair-by-pair
-// test of the same colliders.
+    int Update(const std::vector<engine::Collider2D*>& colliders) {
+        bounds.clear();
+        for (const engine::Collider2D* collider : colliders) bounds.push_back(collider->GetBounds());
+        int touching = 0;
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+                if (!colliders[i]->IsTrigger() && !colliders[j]->IsTrigger()) continue;
+                const engine::Rect& a = bounds[i];
+                const engine::Rect& b = bounds[j];
+                if (a.xMax() < b.xMin() || b.xMax() < a.xMin() || a.yMax() < b.yMin() || b.yMax() < a.yMin()) continue;
+                touching += colliders[i]->Overlaps(*colliders[j]) ? 1 : 0;
+            }
+        }
+        return touching;
+    }
+};
+
+// Times one trigger update per iteration (after `prepare`, untimed) against the bare loop
+// over the same colliders.
 template <class Prepare>
 void Run(benchmark::State& state, World& world, Prepare prepare) {
+    BareTriggers bare;
     bench_support::AllocationsPerIteration allocations(state, "allocs_per_update");
     bench_support::AgainstBaseline timing(state, "pair", kPairs);
     for (auto _ : state) {
         prepare();
         timing.Step([&] { allocations.Measure([&] { world.physics->UpdateTriggers(); }); });
-        timing.Baseline([&] { benchmark::DoNotOptimize(OverlappingPairs(world)); });
+        timing.Baseline([&] { benchmark::DoNotOptimize(bare.Update(world.colliders)); });
     }
 }
 
