@@ -22,13 +22,14 @@ struct LittleEndianWords {
     std::uint32_t Get(std::size_t i) const {
         std::uint32_t word;
         std::memcpy(&word, bytes + 4 * i, 4);
-        return FromLittleEndian(word);
+        return SwapIfBigEndian(word);
     }
     void Set(std::size_t i, std::uint32_t word) const {
-        word = FromLittleEndian(word);
+        word = SwapIfBigEndian(word);
         std::memcpy(bytes + 4 * i, &word, 4);
     }
-    static std::uint32_t FromLittleEndian(std::uint32_t word) {
+    // Little-endian to native and back: the same swap both ways.
+    static std::uint32_t SwapIfBigEndian(std::uint32_t word) {
         if constexpr (std::endian::native == std::endian::big) {
             word = ((word & 0xFF) << 24) | ((word & 0xFF00) << 8) | ((word >> 8) & 0xFF00) | (word >> 24);
         }
@@ -48,8 +49,8 @@ Key KeyWords(NBByteView key) {
     return k;
 }
 
-// The key is taken by value: a local copy cannot alias the words being written, so it
-// stays in registers through the rounds.
+// The key is taken by value: a local copy cannot alias the words being written, so the
+// compiler need not assume each store may have changed it.
 template <class Words>
 void Encipher(Words v, std::size_t n, const Key k) {
     if (n < 2) return;
