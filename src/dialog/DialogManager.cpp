@@ -15,7 +15,7 @@
 namespace Qiro {
 namespace {
 
-constexpr const char* kTable = "Configs/DialogCfg";
+constexpr const char* kDialogTable = "Configs/DialogCfg";
 
 // Every piece between "|"; an empty piece counts.
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -52,7 +52,7 @@ void DialogManager::ShowDialog(int dialogID, std::string_view extra) {
     mDialogIndex = dialogID;
     const DialogVo* record = DialogVoCfgMgr::SP().GetConfig(dialogID);
     if (!record) {
-        engine::Log::Warning(engine::Str(kTable, ": there is no dialog ", dialogID, "; nothing is shown"));
+        engine::Log::Warning(engine::Str(kDialogTable, ": there is no dialog ", dialogID, "; nothing is shown"));
         return;
     }
     std::optional<QDialogVo> dialog = BuildDialog(*record, engine::Localization::GetCurrentLanguage(), extra);
@@ -70,12 +70,12 @@ std::optional<QDialogVo> DialogManager::BuildDialog(const DialogVo& record, std:
     lines.front().append(extra);
     if (lines.size() != heads.size() || lines.size() != urls.size()) {
         QDebug::Log(engine::Str("对话配置参数的个数不匹配!  ", record.ID));
-        engine::Log::Warning(engine::Str(kTable, ": dialog ", record.ID, " has ", lines.size(), " lines in \"", lang, "\" but ",
+        engine::Log::Warning(engine::Str(kDialogTable, ": dialog ", record.ID, " has ", lines.size(), " lines in \"", lang, "\" but ",
                                          heads.size(), " in HeadIndex and ", urls.size(), " in HeadUrl; it is not shown"));
         return std::nullopt;
     }
     if (!nameText.empty() && names.size() != lines.size()) {
-        engine::Log::Warning(engine::Str(kTable, ": dialog ", record.ID, " has ", names.size(), " names in LangName \"", lang,
+        engine::Log::Warning(engine::Str(kDialogTable, ": dialog ", record.ID, " has ", names.size(), " names in LangName \"", lang,
                                          "\" for ", lines.size(), " lines; a line without one shows no name"));
     }
     QDialogVo dialog;
@@ -83,7 +83,7 @@ std::optional<QDialogVo> DialogManager::BuildDialog(const DialogVo& record, std:
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QDialogItem item{std::move(lines[i]), i < names.size() ? names[i] : std::string(), heads[i], urls[i]};
         if (!item.HeadIndexValue()) {
-            engine::Log::Warning(engine::Str(kTable, ": dialog ", record.ID, " line ", i + 1, ": HeadIndex \"", item.headIndex,
+            engine::Log::Warning(engine::Str(kDialogTable, ": dialog ", record.ID, " line ", i + 1, ": HeadIndex \"", item.headIndex,
                                              "\" is not a number; the line shows no portrait"));
             item.headIndex = "0";
         }

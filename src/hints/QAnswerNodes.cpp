@@ -5,7 +5,7 @@
 namespace Qiro {
 namespace {
 
-constexpr int kNone = std::numeric_limits<int>::min();
+constexpr int kNoNode = std::numeric_limits<int>::min();
 
 template <class Field>
 std::vector<int> NodesWhere(const QAnswerNodes::Table& table, Field field, int value) {
@@ -16,7 +16,7 @@ std::vector<int> NodesWhere(const QAnswerNodes::Table& table, Field field, int v
     return nodes;
 }
 
-int Largest(const std::vector<int>& ascending) { return ascending.empty() ? kNone : ascending.back(); }
+int Largest(const std::vector<int>& ascending) { return ascending.empty() ? kNoNode : ascending.back(); }
 
 }  // namespace
 
@@ -43,6 +43,6 @@ int QAnswerNodes::GroupMax(int group) const { return Largest(GroupNodes(group));
 
 int QAnswerNodes::LineMax(int line) const { return Largest(LineNodes(line)); }
 
-int QAnswerNodes::LastNode() const { return m_Table->empty() ? kNone : m_Table->rbegin()->first; }
+int QAnswerNodes::LastNode() const { return m_Table->empty() ? kNoNode : m_Table->rbegin()->first; }
 
 }  // namespace Qiro
