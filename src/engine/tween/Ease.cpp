@@ -24,10 +24,25 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
+// x to a small whole power, multiplied out: std::pow costs far more than the few products.
+template <int Power>
+float PowerOf(float x) {
+    float product = x;
+    for (int i = 1; i < Power; ++i) product *= x;
+    return product;
+}
+
+template <int Power>
+float OutPower(float t) {
+    return 1 - PowerOf<Power>(1 - t);
+}
+
 // In-out forms of the power eases: the "in" half scaled into 0..0.5, the mirrored half after.
-float InOutPower(float t, int power) {
-    if (t < 0.5f) return std::pow(2.0f, static_cast<float>(power - 1)) * std::pow(t, static_cast<float>(power));
-    return 1 - std::pow(-2 * t + 2, static_cast<float>(power)) / 2;
+template <int Power>
+float InOutPower(float t) {
+    constexpr float kInHalfScale = static_cast<float>(1 << (Power - 1));
+    if (t < 0.5f) return kInHalfScale * PowerOf<Power>(t);
+    return 1 - PowerOf<Power>(-2 * t + 2) / 2;
 }
 
 }  // namespace
@@ -43,16 +58,16 @@ float EaseValue(Ease ease, float t) {
         case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return InOutPower(t, 2);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-        case Ease::InOutCubic: return InOutPower(t, 3);
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: return 1 - std::pow(1 - t, 4.0f);
-        case Ease::InOutQuart: return InOutPower(t, 4);
-        case Ease::InQuint: return t * t * t * t * t;
-        case Ease::OutQuint: return 1 - std::pow(1 - t, 5.0f);
-        case Ease::InOutQuint: return InOutPower(t, 5);
+        case Ease::InOutQuad: return InOutPower<2>(t);
+        case Ease::InCubic: return PowerOf<3>(t);
+        case Ease::OutCubic: return OutPower<3>(t);
+        case Ease::InOutCubic: return InOutPower<3>(t);
+        case Ease::InQuart: return PowerOf<4>(t);
+        case Ease::OutQuart: return OutPower<4>(t);
+        case Ease::InOutQuart: return InOutPower<4>(t);
+        case Ease::InQuint: return PowerOf<5>(t);
+        case Ease::OutQuint: return OutPower<5>(t);
+        case Ease::InOutQuint: return InOutPower<5>(t);
         case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
         case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
         case Ease::InOutExpo:

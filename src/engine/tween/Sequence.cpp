@@ -21,7 +21,7 @@ bool Sequence::CanAdd(Tween* tween, const char* what) const {
     if (tween == this) return refuse("a sequence cannot hold itself");
     if (!tween->IsActive()) return refuse("the tween has been killed");
     if (tween->m_Parent) return refuse("the tween is already in a sequence");
-    if (tween->m_Started) return refuse("the tween has already started");
+    if (tween->m_Life.started) return refuse("the tween has already started");
     return true;
 }
 
@@ -84,9 +84,10 @@ float Sequence::NextBreak(float at, float to) const {
 }
 
 void Sequence::Render(float from, float to, bool jump) {
+    // The timeline is in seconds: the eased fractions of the sequence's own ease, scaled.
     const float duration = GetDuration(false);
-    from = std::clamp(from, 0.0f, duration);
-    to = std::clamp(to, 0.0f, duration);
+    from = std::clamp(from * duration, 0.0f, duration);
+    to = std::clamp(to * duration, 0.0f, duration);
     if (jump) {
         RenderSpan(from, to, true, false);
         return;
@@ -115,7 +116,7 @@ bool Sequence::RenderSpan(float from, float to, bool jump, bool includeFrom) {
                 Tween& child = *item.tween;
                 if (to < item.start || !child.TargetAlive()) continue;
                 const float local = std::min(to - item.start, child.GetSpan());
-                if (child.m_Started && child.m_TimeInParent == local) continue;
+                if (child.m_Life.started && child.m_TimeInParent == local) continue;
                 child.GotoInParent(local, jump);
             } else if (!jump && item.start <= to && (item.start > from || (includeFrom && item.start == from))) {
                 item.callback();
@@ -129,7 +130,7 @@ bool Sequence::RenderSpan(float from, float to, bool jump, bool includeFrom) {
         Item& item = m_Items[i];
         if (item.tween) {
             Tween& child = *item.tween;
-            if (!child.m_Started || !child.TargetAlive()) continue;
+            if (!child.m_Life.started || !child.TargetAlive()) continue;
             const float local = std::clamp(to - item.start, 0.0f, child.GetSpan());
             if (child.m_TimeInParent == local) continue;
             child.GotoInParent(local, jump);

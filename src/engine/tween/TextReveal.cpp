@@ -14,10 +14,8 @@ TextReveal::TextReveal(Setter setter, std::string text, float duration)
 
 void TextReveal::Render(float, float to, bool) {
     if (!TargetAlive()) return;
-    const float duration = GetDuration(false);
-    const float fraction = duration > 0 ? to / duration : 1.0f;
     // A little slack so that float steps never leave the last character out at the end.
-    const int visible = std::clamp(static_cast<int>(std::floor(fraction * static_cast<float>(m_Total) + 1e-4f)), 0, m_Total);
+    const int visible = std::clamp(static_cast<int>(std::floor(to * static_cast<float>(m_Total) + 1e-4f)), 0, m_Total);
     if (visible == m_Visible) return;
     m_Visible = visible;
     RichText::Reveal(m_Text, visible, m_Shown);

@@ -6,12 +6,35 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace engine {
 
-Tween::Tween(float duration, Ease ease) : m_Duration(std::max(0.0f, duration)), m_Ease(ease) {}
+Tween::Tween(float duration, Ease ease) : m_Ease(ease) { SetDuration(duration); }
 
 Tween::~Tween() = default;
+
+void* Tween::operator new(std::size_t size) { return TweenRunner::Get().m_Pool.Allocate(size); }
+
+void Tween::operator delete(void* block, std::size_t size) { TweenRunner::Get().m_Pool.Free(block, size); }
+
+void Tween::SetDuration(float duration) {
+    m_Duration = std::max(0.0f, duration);
+    SetCompletedLoops(m_CompletedLoops);
+}
+
+void Tween::SetCompletedLoops(int loops) {
+    m_CompletedLoops = loops;
+    const double start = static_cast<double>(loops) * m_Duration;
+    const double end = start + m_Duration;
+    const bool backwards = m_LoopType == LoopType::Yoyo && loops % 2 == 1;
+    m_LoopOrigin = backwards ? end : start;
+    m_LoopSlope = m_Duration > 0 ? (backwards ? -1.0 : 1.0) / m_Duration : 0;
+    // Rounded up, so that a float time is below it exactly when it is below the end.
+    m_LoopEnd = static_cast<float>(end);
+    if (m_LoopEnd < end) m_LoopEnd = std::nextafter(m_LoopEnd, std::numeric_limits<float>::infinity());
+    if (m_Duration <= 0) m_LoopEnd = -std::numeric_limits<float>::infinity();
+}
 
 bool Tween::RefuseNested(const char* what) const {
     if (!m_Parent) return false;
@@ -20,7 +43,7 @@ bool Tween::RefuseNested(const char* what) const {
 }
 
 bool Tween::RefuseAfterStart(const char* what) const {
-    if (!m_Started && !m_Parent) return false;
+    if (!m_Life.started && !m_Parent) return false;
     Log::Warning(Str("Tween: ", what, " once the tween has started or joined a sequence is refused"));
     return true;
 }
@@ -39,6 +62,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     if (RefuseAfterStart("SetLoops")) return *this;
     m_Loops = loops < 0 ? -1 : std::max(1, loops);
     m_LoopType = type;
+    SetCompletedLoops(m_CompletedLoops);
     return *this;
 }
 
@@ -79,23 +103,21 @@ Tween& Tween::OnKill(Callback callback) {
     return *this;
 }
 
-bool Tween::TargetAlive() const {
-    if (!m_HasTarget) return true;
-    const Object* target = m_Target.Get();
-    return target && !target->IsDestroying();
-}
-
 float Tween::GetDuration(bool includeLoops) const {
     if (!includeLoops) return m_Duration;
     if (m_Loops < 0) return m_Duration > 0 ? std::numeric_limits<float>::infinity() : 0;
-    return m_Duration * static_cast<float>(m_Loops);
+    // Rounded up: a total that rounded below the end of the last loop would hold the tween
+    // short of that end for ever (0.2 s five times gives 1 as a float, the loops 1.0000000149).
+    const double loopsEnd = static_cast<double>(m_Loops) * m_Duration;
+    const float total = static_cast<float>(loopsEnd);
+    return total < loopsEnd ? std::nextafter(total, std::numeric_limits<float>::infinity()) : total;
 }
 
 float Tween::GetSpan() const { return m_Delay + GetDuration(true); }
 
 float Tween::Eased(float position) const {
-    if (m_Duration <= 0) return 0;
-    return m_Duration * EaseValue(m_Ease, position / m_Duration);
+    if (m_Duration <= 0) return 1;
+    return EaseValue(m_Ease, position / m_Duration);
 }
 
 void Tween::Assign(Slot Callbacks::*which, Callback callback) {
@@ -109,29 +131,29 @@ void Tween::Assign(Slot Callbacks::*which, Callback callback) {
 }
 
 bool Tween::Invoke(Slot Callbacks::*which) {
-    if (!m_Callbacks) return !m_Killed;
+    if (!m_Callbacks) return !m_Life.killed;
     Slot& slot = (*m_Callbacks).*which;
-    if (!slot.callback) return !m_Killed;
+    if (!slot.callback) return !m_Life.killed;
     // Run from a local: the callback may replace itself (or clear it) while it runs.
     Callback running = std::move(slot.callback);
     slot.callback = nullptr;
     const unsigned set = slot.set;
     running();
     if (slot.set == set) slot.callback = std::move(running);
-    return !m_Killed;
+    return !m_Life.killed;
 }
 
 void Tween::Play() {
-    if (!RefuseNested("Play") && !m_Killed) m_Playing = true;
+    if (!RefuseNested("Play") && !m_Life.killed) m_Life.playing = true;
 }
 
 void Tween::Pause() {
-    if (!RefuseNested("Pause") && !m_Killed) m_Playing = false;
+    if (!RefuseNested("Pause") && !m_Life.killed) m_Life.playing = false;
 }
 
 void Tween::BeginIfNeeded() {
-    if (m_Started) return;
-    m_Started = true;
+    if (m_Life.started) return;
+    m_Life.started = true;
     m_Fresh = true;
     Startup();
     Invoke(&Callbacks::onStart);
@@ -171,14 +193,14 @@ void Tween::GotoTime(float time, bool jump) {
         int loop;
         const float position = LoopPosition(time, loop);
         m_Time = time;
-        m_CompletedLoops = loop;
-        m_Completed = false;
+        SetCompletedLoops(loop);
+        m_Life.completed = false;
         render(position, true);
         return;
     }
 
     int crossed = 0;
-    while (!m_Killed && serial == m_Serial) {
+    while (!m_Life.killed && serial == m_Serial) {
         const int loop = m_CompletedLoops;
         const double loopStart = static_cast<double>(loop) * m_Duration;
         const double loopEnd = loopStart + m_Duration;
@@ -193,7 +215,7 @@ void Tween::GotoTime(float time, bool jump) {
         }
         render(backwards ? 0.0f : m_Duration, jump);
         m_Time = static_cast<float>(loopEnd);
-        m_CompletedLoops = loop + 1;
+        SetCompletedLoops(loop + 1);
         // The last advance reports its values before the tween completes.
         if (lastLoop && m_UpdateDue) {
             m_UpdateDue = false;
@@ -209,14 +231,14 @@ void Tween::GotoTime(float time, bool jump) {
         // Beyond kMaxLoopsPerAdvance, the loops one advance passes over are not played one
         // by one: play goes on in the loop that holds `time`, so that an advance's work
         // stays bounded whatever the duration and the number of loops.
-        if (++crossed >= kMaxLoopsPerAdvance) m_CompletedLoops = std::max(m_CompletedLoops, LoopAt(time));
+        if (++crossed >= kMaxLoopsPerAdvance) SetCompletedLoops(std::max(m_CompletedLoops, LoopAt(time)));
         if (m_LoopType == LoopType::Restart) render(0, true);
     }
 }
 
 void Tween::Finish() {
-    m_Completed = true;
-    m_Playing = false;
+    m_Life.completed = true;
+    m_Life.playing = false;
     const unsigned serial = m_Serial;
     if (!Invoke(&Callbacks::onComplete)) return;
     // A completion callback that restarted the tween keeps it.
@@ -224,7 +246,7 @@ void Tween::Finish() {
 }
 
 void Tween::Advance(float scaledDelta, float unscaledDelta) {
-    if (m_Killed || !m_Playing || m_Completed || m_Parent) return;
+    if (m_Life.killed || !m_Life.playing || m_Life.completed || m_Parent) return;
     if (!TargetAlive()) {
         Kill();
         return;
@@ -237,17 +259,17 @@ void Tween::Advance(float scaledDelta, float unscaledDelta) {
         m_DelayElapsed = m_Delay;
     }
     BeginIfNeeded();
-    if (m_Killed) return;
+    if (m_Life.killed) return;
     const unsigned serial = m_Serial + 1;
     m_UpdateDue = true;
     GotoTime(m_Time + delta, false);
     const bool due = std::exchange(m_UpdateDue, false);
-    if (due && !m_Killed && serial == m_Serial) Invoke(&Callbacks::onUpdate);
+    if (due && !m_Life.killed && serial == m_Serial) Invoke(&Callbacks::onUpdate);
 }
 
 void Tween::GotoInParent(float localTime, bool jump) {
     m_TimeInParent = localTime;
-    if (!m_Started) {
+    if (!m_Life.started) {
         if (localTime < m_Delay) return;
         BeginIfNeeded();
     }
@@ -255,58 +277,59 @@ void Tween::GotoInParent(float localTime, bool jump) {
 }
 
 void Tween::Restart(bool includeDelay) {
-    if (RefuseNested("Restart") || m_Killed) return;
+    if (RefuseNested("Restart") || m_Life.killed) return;
     if (!TargetAlive()) {
         Kill();
         return;
     }
-    if (m_Started) GotoTime(0, true);
+    if (m_Life.started) GotoTime(0, true);
     ++m_Serial;
     m_Time = 0;
-    m_CompletedLoops = 0;
-    m_Completed = false;
+    SetCompletedLoops(0);
+    m_Life.completed = false;
     m_Fresh = true;
     m_DelayElapsed = includeDelay ? 0 : m_Delay;
-    m_Playing = true;
+    m_Life.playing = true;
 }
 
 void Tween::Rewind() {
-    if (RefuseNested("Rewind") || m_Killed) return;
+    if (RefuseNested("Rewind") || m_Life.killed) return;
     Restart(true);
-    m_Playing = false;
+    m_Life.playing = false;
 }
 
 void Tween::Complete() {
-    if (RefuseNested("Complete") || m_Killed || m_Completed || m_Loops < 0) return;
+    if (RefuseNested("Complete") || m_Life.killed || m_Life.completed || m_Loops < 0) return;
     if (!TargetAlive()) {
         Kill();
         return;
     }
     m_DelayElapsed = m_Delay;
     BeginIfNeeded();
-    if (!m_Killed) GotoTime(GetDuration(true), false);
+    if (!m_Life.killed) GotoTime(GetDuration(true), false);
 }
 
 void Tween::Goto(float time, bool andPlay) {
-    if (RefuseNested("Goto") || m_Killed) return;
+    if (RefuseNested("Goto") || m_Life.killed) return;
     if (!TargetAlive()) {
         Kill();
         return;
     }
     m_DelayElapsed = m_Delay;
     BeginIfNeeded();
-    if (m_Killed) return;
+    if (m_Life.killed) return;
     GotoTime(time, true);
-    if (!m_Killed) m_Playing = andPlay;
+    if (!m_Life.killed) m_Life.playing = andPlay;
 }
 
 void Tween::Kill(bool complete) {
-    if (RefuseNested("Kill") || m_Killed) return;
+    if (RefuseNested("Kill") || m_Life.killed) return;
     if (complete) Complete();
-    if (m_Killed) return;
-    m_Killed = true;
-    m_Playing = false;
+    if (m_Life.killed) return;
+    m_Life.killed = true;
+    m_Life.playing = false;
     ++m_Serial;
+    if (TweenRunner* runner = TweenRunner::Find()) runner->m_SweepDue = true;
     Invoke(&Callbacks::onKill);
 }
 

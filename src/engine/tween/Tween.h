@@ -1,4 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -29,6 +33,7 @@ enum class LoopType {
 // its completion callbacks, once that target is being destroyed.
 // NOTE: a tween placed in a sequence belongs to the sequence: its own controls (play,
 // pause, kill...) are refused; control the sequence.
+// Tweens live in their runner's pool (TweenPool): they are made only through a runner.
 class Tween : public Object {
 public:
     using Callback = std::function<void()>;
@@ -37,6 +42,9 @@ public:
     static constexpr int kMaxLoopsPerAdvance = 64;
 
     ~Tween() override;
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);
@@ -72,11 +80,12 @@ public:
     // Jumps to a time (after the delay, across loops) without callbacks on the way.
     void Goto(float time, bool andPlay = false);
 
-    bool IsActive() const { return !m_Killed; }
-    bool IsPlaying() const { return !m_Killed && m_Playing && !m_Completed; }
-    bool IsComplete() const { return m_Completed; }
+    bool IsActive() const { return !m_Life.killed; }
+    bool IsPlaying() const { return !m_Life.killed && m_Life.playing && !m_Life.completed; }
+    bool IsComplete() const { return m_Life.completed; }
     bool IsInSequence() const { return m_Parent != nullptr; }
     // One loop's duration, or every loop's (infinity for endless loops); without the delay.
+    // Every loop's is never shorter than the loops played one after the other.
     float GetDuration(bool includeLoops = true) const;
     // Time played after the delay, across loops.
     float GetElapsed() const { return m_Time; }
@@ -89,19 +98,39 @@ public:
 protected:
     Tween(float duration, Ease ease);
 
-    // Puts the values at an eased position of one loop (0..duration, beyond for Back and
-    // Elastic). `from` is where the previous call left off; `jump` says that nothing on
-    // the way must fire (sequences use both).
+    // Puts the values at an eased fraction of one loop (0..1, beyond for Back and Elastic;
+    // 1 when the loop takes no time). `from` is where the previous call left off; `jump`
+    // says that nothing on the way must fire (sequences use both).
     virtual void Render(float from, float to, bool jump) = 0;
     // Called once, when the tween first leaves its delay: capture start values here.
     virtual void Startup() {}
+    // Runner use: advance by this frame's time, the general way. Tweens with a cheaper
+    // common step override it with AdvanceShowing.
+    virtual void Advance(float scaledDelta, float unscaledDelta);
+    // Advance whose common step (playing on inside the current loop) only eases the time
+    // and calls show(target, eased) to put the values there, without the walk over loops
+    // or a second look at the target; every other step takes the general way.
+    template <class Show>
+    void AdvanceShowing(float scaledDelta, float unscaledDelta, Show&& show);
+
     // Whether the values can still be set (the target exists).
-    bool TargetAlive() const;
+    bool TargetAlive() const {
+        Object* target;
+        return ReachTarget(target);
+    }
+    // The target, or nullptr for a tween without one; false when it has one that is gone
+    // or being destroyed, whose values must no longer be set.
+    bool ReachTarget(Object*& target) const {
+        target = nullptr;
+        if (!m_HasTarget) return true;
+        target = m_Target.Get();
+        return target && !target->IsDestroying();
+    }
 
     // True until a render that was not a jump: callbacks placed exactly at `from` fire.
     bool IsFresh() const { return m_Fresh; }
-    void SetDuration(float duration) { m_Duration = duration; }
-    bool HasStarted() const { return m_Started; }
+    void SetDuration(float duration);
+    bool HasStarted() const { return m_Life.started; }
     // Refuses a change once the tween has started; returns whether it was refused.
     bool RefuseAfterStart(const char* what) const;
 
@@ -118,13 +147,14 @@ private:
     friend class Sequence;
     friend class TweenRunner;
 
-    // Runner use: advance by this frame's time.
-    void Advance(float scaledDelta, float unscaledDelta);
     void BeginIfNeeded();
     void GotoTime(float time, bool jump);
     // The loop that plays at `time` (the last one for times beyond it).
     int LoopAt(float time) const;
+    // Enters a loop (the count of loops completed) and sets the window a step inside it reads.
+    void SetCompletedLoops(int loops);
     float LoopPosition(float time, int& loop) const;
+    // The eased fraction of a position (0..duration) in a loop.
     float Eased(float position) const;
     bool RefuseNested(const char* what) const;
     // A callback and how often it was set, so that one running can tell it was replaced.
@@ -141,23 +171,34 @@ private:
     void Assign(Slot Callbacks::*which, Callback callback);
     void Finish();
 
+    // The fields a step reads, together.
     float m_Duration;
     float m_Delay = 0;
     float m_DelayElapsed = 0;
     float m_Time = 0;       // after the delay, across loops
-    float m_Position = 0;   // eased position within the current loop, as last rendered
+    float m_Position = 0;   // eased fraction of the current loop, as last rendered
     int m_Loops = 1;
     int m_CompletedLoops = 0;
+    // The current loop as a step inside it sees it: the un-eased fraction is
+    // (time - origin) * slope (the slope negative for a loop played backwards), and
+    // the loop ends at the first float time not below its end, or never for no duration.
+    double m_LoopOrigin = 0;
+    double m_LoopSlope = 0;
+    float m_LoopEnd = 0;
     LoopType m_LoopType = LoopType::Restart;
     Ease m_Ease;
     Ref<Object> m_Target;
     bool m_HasTarget = false;
     bool m_AutoKill = true;
     bool m_IgnoreTimeScale = false;
-    bool m_Playing = true;
-    bool m_Started = false;
-    bool m_Completed = false;
-    bool m_Killed = false;
+    // Side by side, so that the common step tests all four at once.
+    struct Life {
+        bool playing = true;
+        bool started = false;
+        bool completed = false;
+        bool killed = false;
+    };
+    Life m_Life;
     bool m_Fresh = true;
     bool m_UpdateDue = false;  // an advance has yet to report its values (OnUpdate)
     float m_TimeInParent = -1;
@@ -165,5 +206,31 @@ private:
     Sequence* m_Parent = nullptr;  // NOTE: the parent owns this tween; the pointer lives as long as it
     std::unique_ptr<Callbacks> m_Callbacks;
 };
+
+template <class Show>
+void Tween::AdvanceShowing(float scaledDelta, float unscaledDelta, Show&& show) {
+    constexpr auto kStepping = std::bit_cast<std::uint32_t>(Life{.playing = true, .started = true});
+    const float delta = m_IgnoreTimeScale ? unscaledDelta : scaledDelta;
+    const float time = m_Time + delta;
+    Object* target = nullptr;
+    // Started, out of its delay, and moving forward inside the loop it is in: nothing can
+    // fire but OnUpdate, and the time needs no clamping (a loop ends within the total).
+    // Written so that a NaN time takes the general way. (The runner holds no tween of a
+    // sequence.)
+    const bool insideLoop = std::bit_cast<std::uint32_t>(m_Life) == kStepping && m_DelayElapsed >= m_Delay &&
+                            time >= m_Time && time < m_LoopEnd;
+    if (!insideLoop || !ReachTarget(target)) {
+        Tween::Advance(scaledDelta, unscaledDelta);
+        return;
+    }
+    // EaseValue clamps the fraction into 0..1.
+    const float eased = EaseValue(m_Ease, static_cast<float>((time - m_LoopOrigin) * m_LoopSlope));
+    const unsigned serial = ++m_Serial;
+    show(target, eased);
+    m_Position = eased;
+    m_Fresh = false;
+    m_Time = time;
+    if (m_Callbacks && !m_Life.killed && serial == m_Serial) Invoke(&Callbacks::onUpdate);
+}
 
 }  // namespace engine

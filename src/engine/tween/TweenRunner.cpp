@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tween.h"
@@ -40,23 +41,30 @@ void TweenRunner::RunFrameStep() {
 
 void TweenRunner::Advance(float scaledDelta, float unscaledDelta) {
     m_Walking = true;
-    // By index: callbacks may move tweens into sequences (their slot becomes empty).
+    // In runs of one kind. By index: callbacks may move tweens into sequences (their slot
+    // becomes empty); tweens they make wait in m_Added, so that m_Tweens stays in place.
     const std::size_t count = m_Tweens.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Tween* tween = m_Tweens[i].get()) tween->Advance(scaledDelta, unscaledDelta);
+    for (std::size_t start = 0; start < count;) {
+        Held* run = &m_Tweens[start];
+        start += run->advance(run, count - start, scaledDelta, unscaledDelta);
     }
     m_Walking = false;
     Sweep();
 }
 
 void TweenRunner::Sweep() {
-    std::erase_if(m_Tweens, [](const std::unique_ptr<Tween>& t) { return !t || t->m_Killed; });
+    if (std::exchange(m_SweepDue, false)) {
+        std::erase_if(m_Tweens, [](const Held& held) { return !held.tween || held.tween->m_Life.killed; });
+    }
     MergeAdded();
 }
 
 void TweenRunner::MergeAdded() {
-    for (auto& added : m_Added) {
-        if (added) m_Tweens.push_back(std::move(added));
+    for (Held& added : m_Added) {
+        if (!added.tween) continue;
+        // Killed before it ever ran: swept, like any other, at the end of the next step.
+        if (added.tween->m_Life.killed) m_SweepDue = true;
+        m_Tweens.push_back(std::move(added));
     }
     m_Added.clear();
 }
@@ -69,8 +77,8 @@ int TweenRunner::ForEachLive(Fn&& fn) {
     m_Walking = true;
     for (auto* list : {&m_Tweens, &m_Added}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
-            Tween* tween = (*list)[i].get();
-            if (tween && !tween->m_Killed && fn(*tween)) ++count;
+            Tween* tween = (*list)[i].tween.get();
+            if (tween && !tween->m_Life.killed && fn(*tween)) ++count;
         }
     }
     m_Walking = wasWalking;
@@ -95,15 +103,17 @@ int TweenRunner::KillAll(bool complete) {
 }
 
 std::size_t TweenRunner::GetCount() const {
-    auto live = [](const std::unique_ptr<Tween>& t) { return t != nullptr; };
+    auto live = [](const Held& held) { return held.tween != nullptr; };
     return static_cast<std::size_t>(std::count_if(m_Tweens.begin(), m_Tweens.end(), live) +
                                     std::count_if(m_Added.begin(), m_Added.end(), live));
 }
 
 std::unique_ptr<Tween> TweenRunner::Release(Tween& tween) {
     for (auto* list : {&m_Tweens, &m_Added}) {
-        for (auto& slot : *list) {
-            if (slot.get() == &tween) return std::move(slot);  // the empty slot is swept later
+        for (Held& held : *list) {
+            if (held.tween.get() != &tween) continue;
+            m_SweepDue = true;  // for the empty slot
+            return std::move(held.tween);
         }
     }
     return nullptr;

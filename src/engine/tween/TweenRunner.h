@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/EngineModule.h"
 #include "engine/core/FrameStage.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 
@@ -15,6 +17,7 @@ class Tween;
 // Owns the tweens of one runtime and advances them in the frame's tween step, after
 // Update and the routines, with the frame's scaled (or unscaled) time. Tweens made while
 // it advances start in the next frame. Killed tweens are freed at the end of its step.
+// The tweens live in its pool, in the order they were made.
 // NOTE: at most one runner exists at a time; tweens are made through it (Tweens).
 class TweenRunner final : public EngineModule, public IFrameStep {
 public:
@@ -32,7 +35,7 @@ public:
     T& Create(Args&&... args) {
         auto tween = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *tween;
-        (m_Walking ? m_Added : m_Tweens).push_back(std::move(tween));
+        (m_Walking ? m_Added : m_Tweens).push_back({std::move(tween), &AdvanceEach<T>});
         return ref;
     }
 
@@ -49,15 +52,42 @@ public:
     std::unique_ptr<Tween> Release(Tween& tween);
 
 private:
+    friend class Tween;
+
+    struct Held;
+    // Advances the held tweens from `held` on (`count` at most) as long as they are of one
+    // kind; returns how many it advanced.
+    using AdvanceRun = std::size_t (*)(Held* held, std::size_t count, float scaledDelta, float unscaledDelta);
+    struct Held {
+        std::unique_ptr<Tween> tween;  // nullptr where the tween moved into a sequence
+        AdvanceRun advance;            // AdvanceEach of its kind
+    };
+
+    // The kind is known here, so that each call is direct (every tween class is final) and
+    // a tween's common step is compiled into the loop: a frame's tweens of one kind, made
+    // one after the other, cost no call through a table each.
+    template <class T>
+    static std::size_t AdvanceEach(Held* held, std::size_t count, float scaledDelta, float unscaledDelta) {
+        static_assert(std::is_final_v<T>, "a tween class the runner holds is final");
+        std::size_t i = 0;
+        for (; i < count && held[i].advance == &AdvanceEach<T>; ++i) {
+            if (Tween* tween = held[i].tween.get()) static_cast<T*>(tween)->Advance(scaledDelta, unscaledDelta);
+        }
+        return i;
+    }
     template <class Fn>
     int ForEachLive(Fn&& fn);
     void Sweep();
     void MergeAdded();
 
     Runtime& m_Runtime;
-    std::vector<std::unique_ptr<Tween>> m_Tweens;  // nullptr where a tween moved into a sequence
-    std::vector<std::unique_ptr<Tween>> m_Added;   // made while advancing
+    TweenPool m_Pool;  // first in, last out: it outlives every tween
+    std::vector<Held> m_Tweens;  // in the order they were made
+    std::vector<Held> m_Added;   // made while advancing
     bool m_Walking = false;
+    // A tween was killed or moved into a sequence since the last sweep: most steps have
+    // nothing to sweep and skip the pass over every tween.
+    bool m_SweepDue = false;
 };
 
 }  // namespace engine

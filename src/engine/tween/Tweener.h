@@ -1,7 +1,7 @@
 #pragma once
 #include <cmath>
-#include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -21,20 +21,13 @@ T TweenInterpolate(const T& a, const T& b, float t) {
     }
 }
 
-// A tween of one value from a start to an end, read and written through accessors. The
-// start is the value the getter gives when the tween starts (after its delay), or the one
-// given to SetFrom; Restart and Rewind go back to it.
-// NOTE: accessors of scene objects must not hold raw pointers; the builders in Tweens hold
-// Refs and set the tween's target, so that a destroyed object ends the tween.
+// A tween of one value from a start to an end. The start is the value the tween finds
+// when it starts (after its delay), or the one given to SetFrom; Restart and Rewind go
+// back to it. How the value is read and written is the accessor's business
+// (AccessorTweener, made by Tweens).
 template <class T>
-class Tweener final : public Tween {
+class Tweener : public Tween {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(const T&)>;
-
-    Tweener(Getter getter, Setter setter, T end, float duration)
-        : Tween(duration, kDefaultEase), m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_End(end) {}
-
     // Starts from this value instead of the current one.
     Tweener& SetFrom(T start) {
         if (RefuseAfterStart("SetFrom")) return *this;
@@ -47,21 +40,42 @@ public:
     const T& GetEndValue() const { return m_End; }
 
 protected:
-    void Startup() override {
-        if (!m_HasFrom && m_Getter) m_Start = m_Getter();
-    }
-    void Render(float, float to, bool) override {
-        if (!m_Setter || !TargetAlive()) return;
-        const float duration = GetDuration(false);
-        m_Setter(TweenInterpolate(m_Start, m_End, duration > 0 ? to / duration : 1.0f));
-    }
+    Tweener(T end, float duration) : Tween(duration, kDefaultEase), m_End(std::move(end)) {}
 
-private:
-    Getter m_Getter;
-    Setter m_Setter;
+    T ValueAt(float eased) const { return TweenInterpolate(m_Start, m_End, eased); }
+
     T m_Start{};
     T m_End;
     bool m_HasFrom = false;
+};
+
+// A Tweener whose value an accessor reads and writes (see TweenAccessors.h): the accessor
+// is known here, so that the common step sets the value with no call through a
+// std::function or a second look at the target.
+template <class T, class Accessor>
+class AccessorTweener final : public Tweener<T> {
+public:
+    AccessorTweener(Accessor accessor, T end, float duration)
+        : Tweener<T>(std::move(end), duration), m_Accessor(std::move(accessor)) {}
+
+protected:
+    friend class TweenRunner;
+
+    void Startup() override {
+        Object* target;
+        if (!this->m_HasFrom && this->ReachTarget(target)) m_Accessor.Read(target, this->m_Start);
+    }
+    void Render(float, float to, bool) override {
+        Object* target;
+        if (this->ReachTarget(target)) m_Accessor.Write(target, this->ValueAt(to));
+    }
+    void Advance(float scaledDelta, float unscaledDelta) override {
+        this->AdvanceShowing(scaledDelta, unscaledDelta,
+                             [this](Object* target, float eased) { m_Accessor.Write(target, this->ValueAt(eased)); });
+    }
+
+private:
+    Accessor m_Accessor;
 };
 
 }  // namespace engine

@@ -34,19 +34,10 @@ Tweener<Vector3>& Tweens::LocalRotate(Transform& transform, Vector3 to, float du
 
 namespace {
 
-// The alpha of anything with GetColor and SetColor, held by a Ref.
 template <class C>
 Tweener<float>& FadeOf(C& target, float alpha, float duration) {
-    Ref<C> ref(&target);
-    auto& tween = TweenRunner::Get().Create<Tweener<float>>(
-        [ref] {
-            C* c = ref.Get();
-            return c ? c->GetColor().a : 0.0f;
-        },
-        [ref](const float& a) {
-            if (C* c = ref.Get()) c->SetColor(c->GetColor().WithAlpha(a));
-        },
-        alpha, duration);
+    auto& tween = TweenRunner::Get().Create<AccessorTweener<float, AlphaAccessor<C>>>(
+        AlphaAccessor<C>{AccessedObject<C>(target)}, alpha, duration);
     tween.SetTarget(&target);
     return tween;
 }
@@ -68,12 +59,12 @@ Tweener<Color>& Tweens::Tint(Graphic& graphic, engine::Color color, float durati
 Tweener<float>& Tweens::Reveal(Text& text, float duration) {
     Ref<Text> ref(&text);
     const float count = static_cast<float>(text.GetCharacterCount());
-    auto& tween = TweenRunner::Get().Create<Tweener<float>>(
-        nullptr,
-        [ref](const float& shown) {
-            // A little slack so that float steps never leave the last character out.
-            if (Text* t = ref.Get()) t->SetVisibleCharacters(static_cast<int>(std::floor(shown + 1e-4f)));
-        },
+    auto& tween = TweenRunner::Get().Create<AccessorTweener<float, FunctionAccessor<float>>>(
+        FunctionAccessor<float>{nullptr,
+                                [ref](const float& shown) {
+                                    // A little slack so that float steps never leave the last character out.
+                                    if (Text* t = ref.Get()) t->SetVisibleCharacters(static_cast<int>(std::floor(shown + 1e-4f)));
+                                }},
         count, duration);
     tween.SetFrom(0).SetEase(Ease::Linear).SetTarget(&text);
     return tween;

@@ -1,12 +1,14 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TextReveal.h"
+#include "engine/tween/TweenAccessors.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweener.h"
 
@@ -45,17 +47,20 @@ public:
     // &Camera::SetOrthographicSize, 3.0f, 1.0f).
     template <class C, class V, class Arg>
     static Tweener<V>& Property(C& object, V (C::*getter)() const, void (C::*setter)(Arg), V to, float duration) {
-        Ref<C> ref(&object);
-        auto& tween = TweenRunner::Get().Create<Tweener<V>>(
-            [ref, getter] {
-                C* target = ref.Get();
-                return target ? (target->*getter)() : V{};
-            },
-            [ref, setter](const V& value) {
-                if (C* target = ref.Get()) (target->*setter)(value);
-            },
-            to, duration);
+        using Accessor = MemberAccessor<C, V, Arg>;
+        auto& tween = TweenRunner::Get().Create<AccessorTweener<V, Accessor>>(
+            Accessor{AccessedObject<C>(object), getter, setter}, to, duration);
         tween.SetTarget(&object);
+        return tween;
+    }
+
+    // A value written in place, the cheapest tween: a field of `owner` (the tween's
+    // target, which ends it when it goes away), or without an owner a value that outlives
+    // the tween. T is a number, a vector or a colour.
+    template <class T>
+    static Tweener<T>& Value(T& value, std::type_identity_t<T> to, float duration, Object* owner = nullptr) {
+        auto& tween = TweenRunner::Get().Create<AccessorTweener<T, FieldAccessor<T>>>(FieldAccessor<T>{&value}, to, duration);
+        tween.SetTarget(owner);
         return tween;
     }
 
@@ -64,7 +69,8 @@ public:
     template <class T>
     static Tweener<T>& To(std::function<T()> getter, std::function<void(const T&)> setter, T to, float duration,
                           Object* target = nullptr) {
-        auto& tween = TweenRunner::Get().Create<Tweener<T>>(std::move(getter), std::move(setter), to, duration);
+        auto& tween = TweenRunner::Get().Create<AccessorTweener<T, FunctionAccessor<T>>>(
+            FunctionAccessor<T>{std::move(getter), std::move(setter)}, to, duration);
         tween.SetTarget(target);
         return tween;
     }

@@ -1,0 +1,58 @@
+#include "engine/tween/TweenPool.h"
+
+#include <algorithm>
+#include <cassert>
+#include <new>
+
+namespace engine {
+
+TweenPool::~TweenPool() { assert(m_Live == 0 && "tweens outlived their runner's pool"); }
+
+std::size_t TweenPool::BlockSizeFor(std::size_t size) {
+    constexpr std::size_t align = alignof(std::max_align_t);
+    return (std::max(size, sizeof(FreeBlock)) + align - 1) / align * align;
+}
+
+TweenPool::SizeClass& TweenPool::ClassFor(std::size_t size) {
+    const std::size_t blockSize = BlockSizeFor(size);
+    for (SizeClass& sizeClass : m_Classes) {
+        if (sizeClass.blockSize == blockSize) return sizeClass;
+    }
+    SizeClass& added = m_Classes.emplace_back();
+    added.blockSize = blockSize;
+    return added;
+}
+
+void TweenPool::Grow(SizeClass& sizeClass) {
+    auto chunk = std::make_unique<std::byte[]>(sizeClass.blockSize * kBlocksPerChunk);
+    // Linked last block first, so that blocks are handed out in address order.
+    for (std::size_t i = kBlocksPerChunk; i-- > 0;) {
+        auto* block = new (chunk.get() + i * sizeClass.blockSize) FreeBlock{sizeClass.free};
+        sizeClass.free = block;
+    }
+    sizeClass.chunks.push_back(std::move(chunk));
+}
+
+void* TweenPool::Allocate(std::size_t size) {
+    SizeClass& sizeClass = ClassFor(size);
+    if (!sizeClass.free) Grow(sizeClass);
+    FreeBlock* block = sizeClass.free;
+    sizeClass.free = block->next;
+    ++m_Live;
+    return block;
+}
+
+void TweenPool::Free(void* block, std::size_t size) {
+    if (!block) return;
+    SizeClass& sizeClass = ClassFor(size);
+    sizeClass.free = new (block) FreeBlock{sizeClass.free};
+    --m_Live;
+}
+
+std::size_t TweenPool::GetChunkCount() const {
+    std::size_t count = 0;
+    for (const SizeClass& sizeClass : m_Classes) count += sizeClass.chunks.size();
+    return count;
+}
+
+}  // namespace engine
