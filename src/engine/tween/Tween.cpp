@@ -9,6 +9,15 @@
 #include "engine/tween/TweenRunner.h"
 
 namespace engine {
+namespace {
+
+// The least float not below `value`.
+float FloatNotBelow(double value) {
+    const float nearest = static_cast<float>(value);
+    return nearest < value ? std::nextafter(nearest, std::numeric_limits<float>::infinity()) : nearest;
+}
+
+}  // namespace
 
 Tween::Tween(float duration, Ease ease) : m_Ease(ease) { SetDuration(duration); }
 
@@ -31,9 +40,7 @@ void Tween::SetCompletedLoops(int loops) {
     m_LoopOrigin = backwards ? end : start;
     m_LoopSlope = m_Duration > 0 ? (backwards ? -1.0 : 1.0) / m_Duration : 0;
     // Rounded up, so that a float time is below it exactly when it is below the end.
-    m_LoopEnd = static_cast<float>(end);
-    if (m_LoopEnd < end) m_LoopEnd = std::nextafter(m_LoopEnd, std::numeric_limits<float>::infinity());
-    if (m_Duration <= 0) m_LoopEnd = -std::numeric_limits<float>::infinity();
+    m_LoopEnd = m_Duration > 0 ? FloatNotBelow(end) : -std::numeric_limits<float>::infinity();
 }
 
 bool Tween::RefuseNested(const char* what) const {
@@ -108,9 +115,7 @@ float Tween::GetDuration(bool includeLoops) const {
     if (m_Loops < 0) return m_Duration > 0 ? std::numeric_limits<float>::infinity() : 0;
     // Rounded up: a total that rounded below the end of the last loop would hold the tween
     // short of that end for ever (0.2 s five times gives 1 as a float, the loops 1.0000000149).
-    const double loopsEnd = static_cast<double>(m_Loops) * m_Duration;
-    const float total = static_cast<float>(loopsEnd);
-    return total < loopsEnd ? std::nextafter(total, std::numeric_limits<float>::infinity()) : total;
+    return FloatNotBelow(static_cast<double>(m_Loops) * m_Duration);
 }
 
 float Tween::GetSpan() const { return m_Delay + GetDuration(true); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -171,27 +172,8 @@ private:
     void Assign(Slot Callbacks::*which, Callback callback);
     void Finish();
 
-    // The fields a step reads, together.
-    float m_Duration;
-    float m_Delay = 0;
-    float m_DelayElapsed = 0;
-    float m_Time = 0;       // after the delay, across loops
-    float m_Position = 0;   // eased fraction of the current loop, as last rendered
-    int m_Loops = 1;
-    int m_CompletedLoops = 0;
-    // The current loop as a step inside it sees it: the un-eased fraction is
-    // (time - origin) * slope (the slope negative for a loop played backwards), and
-    // the loop ends at the first float time not below its end, or never for no duration.
-    double m_LoopOrigin = 0;
-    double m_LoopSlope = 0;
-    float m_LoopEnd = 0;
-    LoopType m_LoopType = LoopType::Restart;
-    Ease m_Ease;
-    Ref<Object> m_Target;
-    bool m_HasTarget = false;
-    bool m_AutoKill = true;
-    bool m_IgnoreTimeScale = false;
-    // Side by side, so that the common step tests all four at once.
+    // What the common step reads and writes comes first, in one or two cache lines.
+    // Side by side, so that it tests all four at once.
     struct Life {
         bool playing = true;
         bool started = false;
@@ -199,12 +181,32 @@ private:
         bool killed = false;
     };
     Life m_Life;
+    bool m_IgnoreTimeScale = false;
+    bool m_HasTarget = false;
     bool m_Fresh = true;
+    bool m_AutoKill = true;
+    float m_Time = 0;  // after the delay, across loops
+    float m_Delay = 0;
+    float m_DelayElapsed = 0;
+    // The current loop as a step inside it sees it: the un-eased fraction is
+    // (time - origin) * slope (the slope negative for a loop played backwards), and
+    // the loop ends at the first float time not below its end, or never for no duration.
+    float m_LoopEnd = 0;
+    double m_LoopOrigin = 0;
+    double m_LoopSlope = 0;
+    Ease m_Ease;
+    unsigned m_Serial = 0;
+    Ref<Object> m_Target;
+    std::unique_ptr<Callbacks> m_Callbacks;
+    float m_Position = 0;  // eased fraction of the current loop, as last rendered
+
+    float m_Duration;
+    int m_Loops = 1;
+    int m_CompletedLoops = 0;
+    LoopType m_LoopType = LoopType::Restart;
     bool m_UpdateDue = false;  // an advance has yet to report its values (OnUpdate)
     float m_TimeInParent = -1;
-    unsigned m_Serial = 0;
     Sequence* m_Parent = nullptr;  // NOTE: the parent owns this tween; the pointer lives as long as it
-    std::unique_ptr<Callbacks> m_Callbacks;
 };
 
 template <class Show>
@@ -213,10 +215,10 @@ void Tween::AdvanceShowing(float scaledDelta, float unscaledDelta, Show&& show) 
     const float delta = m_IgnoreTimeScale ? unscaledDelta : scaledDelta;
     const float time = m_Time + delta;
     Object* target = nullptr;
+    assert(!m_Parent && "the runner holds no tween of a sequence");
     // Started, out of its delay, and moving forward inside the loop it is in: nothing can
     // fire but OnUpdate, and the time needs no clamping (a loop ends within the total).
-    // Written so that a NaN time takes the general way. (The runner holds no tween of a
-    // sequence.)
+    // Written so that a NaN time takes the general way.
     const bool insideLoop = std::bit_cast<std::uint32_t>(m_Life) == kStepping && m_DelayElapsed >= m_Delay &&
                             time >= m_Time && time < m_LoopEnd;
     if (!insideLoop || !ReachTarget(target)) {

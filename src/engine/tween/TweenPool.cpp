@@ -1,12 +1,20 @@
 #include "engine/tween/TweenPool.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
 #include <cassert>
 #include <new>
 
 namespace engine {
 
-TweenPool::~TweenPool() { assert(m_Live == 0 && "tweens outlived their runner's pool"); }
+TweenPool::~TweenPool() {
+    assert(m_Live == 0 && "tweens outlived their runner's pool");
+    // The chunks go back to the heap whole.
+    for (SizeClass& sizeClass : m_Classes) {
+        for (auto& chunk : sizeClass.chunks) ASAN_UNPOISON_MEMORY_REGION(chunk.get(), sizeClass.blockSize * kBlocksPerChunk);
+    }
+}
 
 std::size_t TweenPool::BlockSizeFor(std::size_t size) {
     constexpr std::size_t align = alignof(std::max_align_t);
@@ -23,13 +31,17 @@ TweenPool::SizeClass& TweenPool::ClassFor(std::size_t size) {
     return added;
 }
 
+// Free blocks are poisoned in AddressSanitizer builds (no-ops otherwise), so that a tween
+// used after it was freed is still reported although its memory stays in the pool.
+void TweenPool::PushFree(SizeClass& sizeClass, void* block) {
+    sizeClass.free = new (block) FreeBlock{sizeClass.free};
+    ASAN_POISON_MEMORY_REGION(block, sizeClass.blockSize);
+}
+
 void TweenPool::Grow(SizeClass& sizeClass) {
-    auto chunk = std::make_unique<std::byte[]>(sizeClass.blockSize * kBlocksPerChunk);
+    auto chunk = std::make_unique_for_overwrite<std::byte[]>(sizeClass.blockSize * kBlocksPerChunk);
     // Linked last block first, so that blocks are handed out in address order.
-    for (std::size_t i = kBlocksPerChunk; i-- > 0;) {
-        auto* block = new (chunk.get() + i * sizeClass.blockSize) FreeBlock{sizeClass.free};
-        sizeClass.free = block;
-    }
+    for (std::size_t i = kBlocksPerChunk; i-- > 0;) PushFree(sizeClass, chunk.get() + i * sizeClass.blockSize);
     sizeClass.chunks.push_back(std::move(chunk));
 }
 
@@ -37,6 +49,7 @@ void* TweenPool::Allocate(std::size_t size) {
     SizeClass& sizeClass = ClassFor(size);
     if (!sizeClass.free) Grow(sizeClass);
     FreeBlock* block = sizeClass.free;
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeClass.blockSize);
     sizeClass.free = block->next;
     ++m_Live;
     return block;
@@ -44,8 +57,7 @@ void* TweenPool::Allocate(std::size_t size) {
 
 void TweenPool::Free(void* block, std::size_t size) {
     if (!block) return;
-    SizeClass& sizeClass = ClassFor(size);
-    sizeClass.free = new (block) FreeBlock{sizeClass.free};
+    PushFree(ClassFor(size), block);
     --m_Live;
 }
 

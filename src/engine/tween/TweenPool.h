@@ -41,6 +41,7 @@ private:
 
     static std::size_t BlockSizeFor(std::size_t size);
     SizeClass& ClassFor(std::size_t size);
+    static void PushFree(SizeClass& sizeClass, void* block);
     static void Grow(SizeClass& sizeClass);
 
     std::vector<SizeClass> m_Classes;  // few: searched in turn

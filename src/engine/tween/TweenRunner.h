@@ -17,7 +17,7 @@ class Tween;
 // Owns the tweens of one runtime and advances them in the frame's tween step, after
 // Update and the routines, with the frame's scaled (or unscaled) time. Tweens made while
 // it advances start in the next frame. Killed tweens are freed at the end of its step.
-// The tweens live in its pool, in the order they were made.
+// It advances them in the order they were made; they live in its pool.
 // NOTE: at most one runner exists at a time; tweens are made through it (Tweens).
 class TweenRunner final : public EngineModule, public IFrameStep {
 public:

@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Graphic.h"
@@ -59,13 +60,12 @@ Tweener<Color>& Tweens::Tint(Graphic& graphic, engine::Color color, float durati
 Tweener<float>& Tweens::Reveal(Text& text, float duration) {
     Ref<Text> ref(&text);
     const float count = static_cast<float>(text.GetCharacterCount());
-    auto& tween = TweenRunner::Get().Create<AccessorTweener<float, FunctionAccessor<float>>>(
-        FunctionAccessor<float>{nullptr,
-                                [ref](const float& shown) {
-                                    // A little slack so that float steps never leave the last character out.
-                                    if (Text* t = ref.Get()) t->SetVisibleCharacters(static_cast<int>(std::floor(shown + 1e-4f)));
-                                }},
-        count, duration);
+    FunctionAccessor<float> visibleCharacters{nullptr, [ref](const float& shown) {
+        // A little slack so that float steps never leave the last character out.
+        if (Text* t = ref.Get()) t->SetVisibleCharacters(static_cast<int>(std::floor(shown + 1e-4f)));
+    }};
+    auto& tween = TweenRunner::Get().Create<AccessorTweener<float, FunctionAccessor<float>>>(std::move(visibleCharacters),
+                                                                                             count, duration);
     tween.SetFrom(0).SetEase(Ease::Linear).SetTarget(&text);
     return tween;
 }

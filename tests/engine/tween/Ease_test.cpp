@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <set>
+#include <vector>
 
 #include "engine/tween/Ease.h"
 
@@ -52,6 +54,29 @@ TEST(EaseTest, EveryEaseStartsAtZeroEndsAtOneAndClampsItsInput) {
         EXPECT_EQ(EaseValue(ease, 1.5f), 1.0f) << name;
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(Ease::InOutBounce) + 1) << "every ease has a content name";
+}
+
+// The power eases are multiplied out; their textbook forms, with std::pow, are the reference.
+TEST(EaseTest, PowerEasesEqualTheirPowFormsAcrossTheirRange) {
+    struct PowerEases {
+        Ease in, out, inOut;
+        float power;
+    };
+    const PowerEases families[] = {{Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, 2},
+                                   {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, 3},
+                                   {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, 4},
+                                   {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, 5}};
+    std::vector<float> times = {0.4999f, 0.5001f, 1e-3f, 0.999f};
+    for (int i = 0; i <= 64; ++i) times.push_back(static_cast<float>(i) / 64);
+    for (const PowerEases& family : families) {
+        const float p = family.power;
+        for (float t : times) {
+            const float inOut = t < 0.5f ? std::pow(2.0f, p - 1) * std::pow(t, p) : 1 - std::pow(-2 * t + 2, p) / 2;
+            EXPECT_NEAR(EaseValue(family.in, t), std::pow(t, p), 1e-6f) << "power " << p << " at " << t;
+            EXPECT_NEAR(EaseValue(family.out, t), 1 - std::pow(1 - t, p), 1e-6f) << "power " << p << " at " << t;
+            EXPECT_NEAR(EaseValue(family.inOut, t), inOut, 1e-6f) << "power " << p << " at " << t;
+        }
+    }
 }
 
 TEST(EaseTest, OutBackOvershootsByTenPercentBeforeSettling) {

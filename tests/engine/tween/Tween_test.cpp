@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "TweenFixture.h"
-#include "engine/core/Component.h"
 #include "engine/tween/Tweens.h"
 
 using engine::Ease;
@@ -14,15 +13,6 @@ using Lines = std::vector<std::string>;
 
 namespace tween_test {
 namespace {
-
-class Gauge : public engine::Component {
-public:
-    float GetLevel() const { return m_Level; }
-    void SetLevel(float level) { m_Level = level; }
-
-private:
-    float m_Level = 0;
-};
 
 TEST_F(TweenTest, MovesLinearlyAndCompletesOnceAtTheEnd) {
     engine::Transform& mover = MakeObject();
@@ -153,6 +143,60 @@ TEST_F(TweenTest, AdvancesThatCrossCountlessLoopsFinish) {
     EXPECT_EQ(log, (Lines{"complete"}));
     EXPECT_LE(steps, Tween::kMaxLoopsPerAdvance + 1);
     EXPECT_EQ(other.GetLocalPosition().x, 1.0f);
+}
+
+// As floats, some loop counts times their duration round below the end of the last loop
+// (0.2 s five times gives exactly 1): such a tween used to stay short of its end for ever.
+TEST_F(TweenTest, LoopsWhoseFloatTotalRoundsDownStillComplete) {
+    struct Looped {
+        float duration;
+        int loops;
+    };
+    for (const Looped& looped : {Looped{0.2f, 5}, Looped{0.7f, 3}, Looped{0.1f, 5}, Looped{0.45f, 6}}) {
+        log.clear();
+        engine::Transform& played = MakeObject("Played");
+        engine::Transform& completed = MakeObject("Completed");
+        int steps = 0;
+        Tween& tween = Tweens::LocalMove(played, {1, 0, 0}, looped.duration)
+                           .SetLoops(looped.loops)
+                           .OnStepComplete([&] { ++steps; })
+                           .OnComplete(Record("played"));
+        Tweens::LocalMove(completed, {1, 0, 0}, looped.duration).SetLoops(looped.loops).OnComplete(Record("completed")).Complete();
+        EXPECT_GE(static_cast<double>(tween.GetDuration()), static_cast<double>(looped.duration) * looped.loops);
+        Step(static_cast<int>(looped.duration * static_cast<float>(looped.loops) * 10) + 2);
+        EXPECT_EQ(log, (Lines{"completed", "played"})) << looped.duration << " s " << looped.loops << " times";
+        EXPECT_EQ(steps, looped.loops);
+        EXPECT_EQ(played.GetLocalPosition().x, 1.0f);
+        EXPECT_EQ(completed.GetLocalPosition().x, 1.0f);
+    }
+}
+
+// Most steps stay inside the loop they start in and take a short way; at every frame the
+// value must be the one a jump to the same time (which takes the general way) shows, also
+// after the stepped tween was sent back to an earlier loop or restarted.
+TEST_F(TweenTest, StepsInsideALoopShowWhatAJumpToTheSameTimeShows) {
+    for (LoopType loops : {LoopType::Restart, LoopType::Yoyo}) {
+        for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutCubic, Ease::InOutQuint, Ease::OutBack, Ease::InElastic,
+                          Ease::OutBounce}) {
+            engine::Transform& stepped = MakeObject("Stepped");
+            engine::Transform& jumped = MakeObject("Jumped");
+            // 0.7 s loops end between frames of 0.1 s, in every other place of a frame.
+            Tween& steps = Tweens::LocalMove(stepped, {1, 2, 0}, 0.7f).SetEase(ease).SetLoops(-1, loops);
+            Tween& jumps = Tweens::LocalMove(jumped, {1, 2, 0}, 0.7f).SetEase(ease).SetLoops(-1, loops);
+            jumps.Pause();
+            for (int frame = 0; frame < 40; ++frame) {
+                if (frame == 20) steps.Goto(0.35f, true);
+                if (frame == 30) steps.Restart();
+                Step();
+                jumps.Goto(steps.GetElapsed());
+                ASSERT_EQ(steps.GetCompletedLoops(), jumps.GetCompletedLoops()) << "frame " << frame;
+                EXPECT_NEAR(stepped.GetLocalPosition().x, jumped.GetLocalPosition().x, 1e-5f) << "frame " << frame;
+                EXPECT_NEAR(stepped.GetLocalPosition().y, jumped.GetLocalPosition().y, 1e-5f) << "frame " << frame;
+            }
+            steps.Kill();
+            jumps.Kill();
+        }
+    }
 }
 
 TEST_F(TweenTest, EndlessLoopsNeverComplete) {
