@@ -19,6 +19,10 @@ if(ESCAPE_SANITIZE_THREAD)
   target_compile_options(escape_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(escape_options INTERFACE -fsanitize=thread)
 endif()
+if(ESCAPE_FUZZ)
+  # Coverage for libFuzzer in everything; only the fuzz programs link its main.
+  target_compile_options(escape_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # escape_module(<name> [DEPS <targets>...])
 # Builds the folder of the calling CMakeLists as library escape_<name>.
@@ -49,4 +53,14 @@ function(escape_bench name source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE escape_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# escape_fuzzer(<name> <source> DEPS <targets>...)
+# A libFuzzer program, built with the target "fuzz".
+function(escape_fuzzer name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE escape_fuzz_support ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzz ${name})
 endfunction()

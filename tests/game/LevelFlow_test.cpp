@@ -16,6 +16,7 @@
 #include "support/framework/EventRecorder.h"
 
 using game_test::GameOptions;
+using game_test::Post;
 using game_test::Root;
 using Lumo::LMEvent;
 using Qiro::QConst;
@@ -24,7 +25,6 @@ using testing_support::Harness;
 
 namespace {
 
-void Post(std::string_view tag, const Nimbo::NBEventArgs& args = {}) { Nimbo::NBEventManager::SP().ExecuteEvent(tag, args); }
 engine::Vector3 CameraPosition() { return Nimbo::NBDirector::SP()->MainCamera()->GetTransform().GetPosition(); }
 int GlobalStage() { return engine::FsmModule::Find()->GetGlobals().FindInt(Lumo::LMStageTransitionBase::kGlobalCurStage)->GetInt(); }
 

@@ -18,6 +18,7 @@
 #include "support/framework/EventRecorder.h"
 
 using game_test::GameOptions;
+using game_test::Post;
 using game_test::Root;
 using Qiro::QConst;
 using testing_support::EventRecorder;
@@ -37,7 +38,6 @@ testing_support::HarnessOptions FadeOptions() {
 
 const Qiro::QSceneFade& Fade() { return Root().GetSceneManager().SceneFade(); }
 bool InputBanned() { return dynamic_cast<Nimbo::NBInputModule*>(Nimbo::NBDirector::SP()->NBInputModule())->GetBan(); }
-void Post(std::string_view tag, const Nimbo::NBEventArgs& args = {}) { Nimbo::NBEventManager::SP().ExecuteEvent(tag, args); }
 const std::string& ActiveScene() { return engine::SceneManager::GetActiveScene().GetName(); }
 
 TEST(SceneChangeTest, TheScreenFadesToBlackSwitchesTheLevelAndFadesBack) {

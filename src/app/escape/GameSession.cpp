@@ -5,6 +5,7 @@
 #include "PlayerBackend.h"
 #include "SandboxTypes.h"
 #include "engine/Engine.h"
+#include "engine/core/Application.h"
 #include "engine/drive/Driver.h"
 
 namespace escape_player {
@@ -21,13 +22,24 @@ bool GameSession::Start() {
     engineOptions.persistentDataPath = m_Options.data;
     engineOptions.language = m_Options.language;
     m_Engine = engine::Engine::Create(engineOptions, m_Backend.Get());
-    if (!m_Engine) return false;
+    if (!m_Engine) {
+        m_StartFailure = "the content in " + m_Options.content.string() + " cannot be played (the errors above say why)";
+        return false;
+    }
     escape_system::InstallEscapeSystem(*m_Engine);
     engine::Runtime& runtime = m_Engine->GetRuntime();
     m_DataPath = runtime.GetSettings().persistentDataPath;
     m_Backend.Attach(*m_Engine);
     m_Driver = std::make_unique<engine::drive::Driver>(runtime, m_Backend.Pointer());
-    if (runtime.Boot(m_Options.scene)) return true;
+    const bool booted = runtime.Boot(m_Options.scene);
+    if (const std::string& failure = engine::Application::GetFailure(); !failure.empty()) {
+        m_StartFailure = "start-up failed: " + failure;
+    } else if (!booted) {
+        m_StartFailure = "no scene could be loaded (the errors above say why)";
+    } else {
+        m_StartFailure.clear();
+        return true;
+    }
     Stop();
     return false;
 }

@@ -36,8 +36,10 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     // Makes the engine, installs the system and loads the first scene; false (with the
-    // diagnostics written) when the content cannot start.
+    // diagnostics written) when the content cannot start, and StartFailure says why.
     bool Start();
+    // Why the last Start failed, in words for the player's output; empty after a start.
+    const std::string& StartFailure() const { return m_StartFailure; }
     bool IsRunning() const { return m_Engine != nullptr; }
     // Frees the run without telling it anything.
     void Stop();
@@ -65,6 +67,7 @@ private:
     std::filesystem::path m_DataPath;
     std::unique_ptr<engine::Engine> m_Engine;
     std::unique_ptr<engine::drive::Driver> m_Driver;
+    std::string m_StartFailure;
     double m_FinishedRunsSeconds = 0;
 };
 

@@ -1,12 +1,15 @@
 #include "Player.h"
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <ostream>
 
 #include "GameSession.h"
 #include "PlayerBackend.h"
 #include "WalkRunner.h"
+#include "app/CommandLine.h"
+#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -56,7 +59,10 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     const BackendRequest request{options.headless ? ScreenChoice::Headless : ScreenChoice::Auto, options.width, options.height};
     const std::unique_ptr<PlayerBackend> backend = PlayerBackend::Open(request, out);
     GameSession game(*backend, session);
-    if (!game.Start()) return 1;
+    if (!game.Start()) {
+        out << "escape: " << game.StartFailure() << "\n";
+        return 1;
+    }
     engine::Runtime& runtime = game.Runtime();
     const std::string mode = backend->Mode();
     const bool wantScreenshot = !options.screenshot.empty();
@@ -82,11 +88,51 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     }
     out << "escape: ran " << ran << " frames (" << engine::Time::GetTime() << " s of game time), scene '"
         << engine::SceneManager::GetActiveScene().GetName() << "'\n";
+    if (const std::string& failure = engine::Application::GetFailure(); !failure.empty()) {
+        out << "escape: stopped: " << failure << "\n";
+        return 1;
+    }
     if (!shot) {
         out << "escape: the run ended before frame " << shotFrame << "; no screenshot\n";
         return 1;
     }
     return 0;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App app{"escape: plays an escape game from a content folder", "escape"};
+    PlayerOptions options;
+    std::string content = "content";
+    std::string data;
+    std::string screenshot;
+    std::string size;
+    // A named range: the default check of a positive number prints the range of a double.
+    const CLI::Range frameCount(1, std::numeric_limits<int>::max(), "a frame count from 1");
+    app.add_option("--content", content, "content root folder")->check(CLI::ExistingDirectory);
+    app.add_option("--scene", options.scene, "scene to start with (default: the first of the build list)");
+    app.add_option("--frames", options.frames, "frames to run (default: until the window closes; 600 without a window)")
+        ->check(frameCount);
+    app.add_option("--data", data, "persistent data folder (default: the user's data folder for the game)");
+    app.add_option("--language", options.language, "system language: a locale such as zh_CN or ja_JP, or a name such as Korean");
+    app.add_flag("--headless", options.headless, "run without a window even when a display exists");
+    app.add_option("--screenshot", screenshot, "write a PNG of the screen (offscreen when there is no window)");
+    app.add_option("--at-frame", options.atFrame, "frame after which the screenshot is taken (default: the last)")
+        ->check(frameCount);
+    app.add_option("--size", size, "screen size WxH in pixels (default 540x960)");
+    std::string script;
+    app.add_option("--script", script, "play a walkthrough script (headless; exits 0 when every step held)")->check(CLI::ExistingFile);
+    app.add_flag("--window", options.window, "with --script: play it in the window, input sent as the window's own mouse events");
+
+    if (const auto status = escape_app::ParseCommandLine(app, args, out, err)) return *status;
+    options.content = content;
+    options.data = data;
+    options.screenshot = screenshot;
+    options.script = script;
+    if (!size.empty() && !ParseSize(size, options.width, options.height)) {
+        err << "escape: --size wants WxH, for example 540x960\n";
+        return 2;
+    }
+    return RunPlayer(options, out);
 }
 
 }  // namespace escape_player

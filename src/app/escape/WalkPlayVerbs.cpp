@@ -24,7 +24,7 @@ constexpr float kAdTimeout = 30;
 
 Outcome Restarted(GameSession& game, bool started) {
     if (started && RunFirstFrame(game)) return Outcome::Success();
-    return Outcome::Failure("expected the game to start again, found that it could not (see the diagnostics above)");
+    return Outcome::Failure("expected the game to start again, found " + game.StartFailure());
 }
 
 }  // namespace

@@ -54,13 +54,13 @@ int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, st
         out << script.file << ":" << line << ": " << message << "\n";
         return 1;
     };
-    const char* const noStart = "expected the game to start, found that it could not (see the diagnostics above)";
+    auto noStart = [&game] { return "expected the game to start, found " + game.StartFailure(); };
     for (const WalkStep& step : script.steps) {
-        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(step.line, noStart);
+        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(step.line, noStart());
         if (const engine::drive::Outcome done = step.verb->run(context, step); !done) return failed(step.line, done.Message());
     }
     // A script that plays nothing still checks that the game starts.
-    if (!game.IsRunning() && !StartGame(game)) return failed(script.steps.empty() ? 1 : script.steps.back().line, noStart);
+    if (!game.IsRunning() && !StartGame(game)) return failed(script.steps.empty() ? 1 : script.steps.back().line, noStart());
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
     const double played = game.PlayedSeconds();
     out << "escape: " << script.file << " passed: " << script.steps.size() << " steps, " << played << " s of game time in "

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "EscapeSystem.h"
 #include "Player.h"
 #include "audio/NBAudioManager.h"
+#include "engine/bridge/BridgeModule.h"
+#include "engine/bridge/DesktopSdkSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmComponent.h"
@@ -25,7 +30,7 @@ using testing_support::Harness;
 namespace {
 
 // The demo game's save key: its package identifier.
-constexpr const char* kKey = "com.qiro.escape";
+constexpr const char* kDemoKey = "com.qiro.escape";
 
 // The demo game from its title, on a data folder of the test's, so that it can be started
 // again on the same folder.
@@ -58,7 +63,7 @@ protected:
         EXPECT_TRUE(closed) << closed.Message();
     }
     engine::Json UserData() const {
-        return engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kKey));
+        return engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kDemoKey));
     }
     Qiro::QGameSaveDataManager& Progress() const { return Qiro::QCatPuzzleGame::Instance()->GetQGameSaveDataManager(); }
 
@@ -177,7 +182,7 @@ TEST(DemoPlayerTest, AHeadlessRunOnAnEmptyDataFolderStartsAtTheTitleAndLeavesANe
     std::ostringstream out;
     ASSERT_EQ(escape_player::RunPlayer(options, out), 0) << out.str();
     EXPECT_NE(out.str().find("scene 'Welcome'"), std::string::npos) << out.str();
-    const std::optional<std::string> text = testing_support::ReadSaveFile(data.Path(), "UserData.Qiro", kKey);
+    const std::optional<std::string> text = testing_support::ReadSaveFile(data.Path(), "UserData.Qiro", kDemoKey);
     ASSERT_TRUE(text) << "UserData.Qiro deciphers under the package identifier";
     const engine::Json file = engine::Json::parse(*text);
     EXPECT_EQ(file["sceneLevelIndex"], 0);
@@ -186,6 +191,42 @@ TEST(DemoPlayerTest, AHeadlessRunOnAnEmptyDataFolderStartsAtTheTitleAndLeavesANe
     EXPECT_EQ(file["answerData"]["index"], 1);
     EXPECT_TRUE(file["hntList"].is_null());
     EXPECT_EQ(file.begin().key(), "sceneLevelIndex");
+}
+
+// The title's rate and more-games buttons are the store channel's spots: the channel the
+// plug-in reports picks the rate page, and the Oppo store puts its game centre in the
+// more-games button's place.
+TEST_F(DemoGameTest, TheTitlesRateAndMoreGamesLinksDifferByChannel) {
+    struct Case {
+        const char* channel;
+        const char* ratePage;
+        bool gameCentre;
+    };
+    const Case cases[] = {
+        {"default", "https://store.example.com/apps/com.qiro.escape/rate", false},
+        {"oppo", "https://oppo.example.com/app/com.qiro.escape/rate", true},
+        {"xiaomi", "https://xiaomi.example.com/details?id=com.qiro.escape", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        std::ofstream(data.Path() / engine::DesktopSdkSettings::kFileName) << R"({"channel": ")" << c.channel << "\"}";
+        Start();
+        Tap("RateLink", 0.1f);
+        const std::vector<std::string>& opened = harness->Backend().GetOpenedURLs();
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), c.ratePage);
+        EXPECT_EQ(harness->Find("Canvas/MoreGamesLink") == nullptr, c.gameCentre);
+        EXPECT_EQ(harness->Find("Canvas/OppoGameCenter(Clone)") != nullptr, c.gameCentre);
+        if (!c.gameCentre) {
+            Tap("MoreGamesLink", 0.1f);
+            EXPECT_EQ(harness->Backend().GetOpenedURLs().back(), "https://games.example.com/qiro");
+        } else {
+            Tap("OppoGameCenter", 0.1f);
+            const std::vector<std::string>& calls = engine::BridgeModule::Current()->GetSdkPlugin().GetCustomMethods();
+            ASSERT_FALSE(calls.empty());
+            EXPECT_EQ(calls.back(), "OppoGameCenter.JumpLeisureSubject");
+        }
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kKey = "com.example.walk";  // the fixture's package identifier
+constexpr const char* kWalkFixtureKey = "com.example.walk";  // the fixture's package identifier
 
 // Writes what the app's lifecycle did to it into the progress record, through the
 // game's save service, at once: a tap, losing the focus, the pause, the quit, its end.
@@ -181,7 +181,7 @@ TEST_F(WalkRunnerTest, TheFirstFailureStopsTheScriptWithItsLineWhatWasExpectedAn
     logs.Expect("is not in the build list");
     const Run unknown = Play("# first\ntap Lamp\n", "Attic");
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_NE(unknown.out.find(Line(2) + "expected the game to start, found that it could not"), std::string::npos) << unknown.out;
+    EXPECT_NE(unknown.out.find(Line(2) + "expected the game to start, found no scene could be loaded"), std::string::npos) << unknown.out;
 }
 
 TEST_F(WalkRunnerTest, BadLinesAreAllReportedAndNothingIsPlayed) {
@@ -229,7 +229,7 @@ TEST_F(WalkRunnerTest, AKilledRestartKeepsOnlyWhatWasOnDisk) {
 TEST_F(WalkRunnerTest, ValuesOfTheProgressRecordAreComparedAsJsonOrAsText) {
     fs::create_directories(Data());
     testing_support::WriteSaveFile(Data(), "UserData.Qiro",
-                                   R"({"level": 4, "IsGuide": true, "name": "Hall", "answerData": {"curAnswer": 7, "done": [1, 2]}})", kKey);
+                                   R"({"level": 4, "IsGuide": true, "name": "Hall", "answerData": {"curAnswer": 7, "done": [1, 2]}})", kWalkFixtureKey);
     EXPECT_EQ(Play("expect save level 4\nexpect save IsGuide true\nexpect save name Hall\nexpect save name \"Hall\"\n"
                    "expect save answerData.curAnswer 7.0\nexpect save answerData.done [1, 2]\n",
                    "Hall")
