@@ -200,12 +200,12 @@ TEST(GameRootTest, LaterLayersManagersAreCreatedInOrderAndDriven) {
 TEST(GameRootTest, WithoutThoseLayersTheLaunchAndTheRootSayOnceWhatIsMissing) {
     Harness harness(GameOptions("Hub"));
     for (const char* missing : {"Launch: the SDK bridge is not built yet", "Launch: the dialog manager is not built yet",
-                                "Launch: the item atlas is not built yet", "Launch: the channel manager is not built yet",
-                                "The game root: the close-up view is not built yet", "The game root: the answer manager is not built yet"}) {
+                                "Launch: the channel manager is not built yet", "The game root: the answer manager is not built yet"}) {
         EXPECT_EQ(harness.Logs().Count(missing), 1) << missing;
     }
-    EXPECT_EQ(harness.Logs().Count("Launch: the level manager"), 0);
-    EXPECT_EQ(harness.Logs().Count("Launch: the game root"), 0);
+    for (const char* built : {"Launch: the level manager", "Launch: the game root", "Launch: the item atlas", "The game root: the close-up view"}) {
+        EXPECT_EQ(harness.Logs().Count(built), 0) << built;
+    }
     EXPECT_EQ(Root().GetAnswer(), -1) << "no answer line to ask";
     EXPECT_EQ(Nimbo::NBEventManager::SP().GetHandlerCount(QConst::E_CutBgMusic), 1u) << "the music cut listens from the start";
     Nimbo::NBDirector::SP()->LoadScene("Other");

@@ -340,11 +340,16 @@ TEST(UIRequestTest, WithoutAUILayerTheCanvasDrawsOverEverythingOnDefault) {
 
 TEST(UIRequestTest, LaunchRegistersTheControllersOfTheLaunchPanelsFromTheirTableEntries) {
     using Lumo::LMUIConfig;
-    ASSERT_TRUE(Nimbo::NBUIPanels::SetFactory(LMUIConfig::BagPanel, [](const Nimbo::NBUIVo& entry) {
-        return std::make_unique<RecordingCtrl>(entry);
-    }));
+    testing_support::HarnessOptions options = UiOptions();
+    // After the system's own install, which gives the bag its real controller.
+    options.install = [](engine::Engine& engine) {
+        ui_testing::InstallUIForTests(engine);
+        EXPECT_TRUE(Nimbo::NBUIPanels::SetFactory(LMUIConfig::BagPanel, [](const Nimbo::NBUIVo& entry) {
+            return std::make_unique<RecordingCtrl>(entry);
+        }));
+    };
     {
-        Harness h(UiOptions());
+        Harness h(options);
         auto* bag = NBUIMananger::SP().GetUICtrl<RecordingCtrl>(LMUIConfig::BagPanel);
         ASSERT_NE(bag, nullptr);
         EXPECT_EQ(bag->UIVo().Url, "BagPanel");

@@ -5,6 +5,7 @@
 #include "framework/FrameworkInstall.h"
 #include "game/GameInstall.h"
 #include "input/InputInstall.h"
+#include "items/ItemsInstall.h"
 #include "ui/UIInstall.h"
 
 namespace escape_system {
@@ -16,6 +17,7 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallUI(engine);
     Lumo::InstallActions(engine);
     Qiro::InstallGame(engine);
+    Qiro::InstallItems(engine);
 }
 
 }  // namespace escape_system
