@@ -247,6 +247,9 @@ RoomBagItem* BagPanelCtrl::CreateBagItem(int index, bool isBottom) {
         if (made) engine::Object::Destroy(made);
         return nullptr;
     }
+    // Named by place (the template's name and the place from 1: "BagCell3"), so that each
+    // cell has a name of its own.
+    made->SetName(engine::Str(view->mItem->GetRoot().value("name", std::string("BagCell")), index + 1));
     cell->SetIndex(index);
     cell->Clear();
     mBagItemList.emplace_back(cell);
