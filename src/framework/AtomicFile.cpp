@@ -11,6 +11,8 @@ namespace Nimbo {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr const char* kTemporarySuffix = ".tmp";
+
 std::string Reason(const char* step, const fs::path& path) {
     return std::string(step) + " " + path.string() + ": " + std::strerror(errno);
 }
@@ -29,21 +31,35 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// Creates a new temporary file for `file`; -1 with `error` set when no name is free.
+int CreateTemporary(const fs::path& file, fs::path& temporary, std::string& error) {
+    for (unsigned attempt = 0; attempt < AtomicFile::kTemporaryAttempts; ++attempt) {
+        temporary = AtomicFile::TemporaryPathOf(file, attempt);
+        // O_EXCL: never an existing file, and never through a link at the name.
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) {
+            error = Reason("cannot create", temporary);
+            return -1;
+        }
+    }
+    error = "cannot create a temporary file beside " + file.string() + ": " + std::to_string(AtomicFile::kTemporaryAttempts) +
+            " names are taken";
+    return -1;
+}
+
 }  // namespace
 
-fs::path AtomicFile::TemporaryPathOf(const fs::path& file) {
+fs::path AtomicFile::TemporaryPathOf(const fs::path& file, unsigned attempt) {
     fs::path temporary = file;
-    temporary += ".tmp";
+    temporary += std::string(kTemporarySuffix) + "." + std::to_string(::getpid()) + "." + std::to_string(attempt);
     return temporary;
 }
 
 bool AtomicFile::Write(const fs::path& file, std::span<const std::uint8_t> bytes, std::string& error) {
-    const fs::path temporary = TemporaryPathOf(file);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = Reason("cannot create", temporary);
-        return false;
-    }
+    fs::path temporary;
+    const int fd = CreateTemporary(file, temporary, error);
+    if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes);
     if (!ok) error = Reason("cannot write", temporary);
     if (ok && ::fsync(fd) != 0) {
@@ -70,6 +86,19 @@ bool AtomicFile::Write(const fs::path& file, std::span<const std::uint8_t> bytes
         ::close(dir);
     }
     return true;
+}
+
+void AtomicFile::RemoveStaleTemporaries(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string stale = file.filename().string() + kTemporarySuffix;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name != stale && !name.starts_with(stale + ".")) continue;
+        std::error_code ignored;
+        const fs::file_status status = it->symlink_status(ignored);
+        if (fs::is_regular_file(status) || fs::is_symlink(status)) fs::remove(it->path(), ignored);
+    }
 }
 
 }  // namespace Nimbo

@@ -5,6 +5,7 @@
 #include "framework/Launch.h"
 #include "framework/NBDirector.h"
 #include "framework/NBEngineConfig.h"
+#include "framework/NBSaveData.h"
 #include "framework/SharedInstances.h"
 
 namespace Nimbo {
@@ -26,7 +27,13 @@ void InstallFramework(engine::Engine& engine) {
     RegisterFrameworkTypes();
     engine::Runtime& runtime = engine.GetRuntime();
     if (runtime.BeforeFirstSceneLoad().HasOwner(&kInstallOwner)) return;
-    runtime.BeforeFirstSceneLoad().Connect([] { NBDirector::Initialize(); }, &kInstallOwner);
+    runtime.BeforeFirstSceneLoad().Connect(
+        [] {
+            // First of all: a second game on the same data folder stops before it shows anything.
+            NBSaveData::SP().HoldDataFolder();
+            NBDirector::Initialize();
+        },
+        &kInstallOwner);
     runtime.Shutdown().Connect(
         [] {
             SharedInstances::ResetAll();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/widgets/Localization.h"
 
 namespace Lumo {
 
@@ -28,9 +29,10 @@ public:
     static constexpr int StageVisbleBox_Switch_Mask = 1;
     static constexpr int StageVisbleBox_Camera_Mask = 2;
 
-    // "zh-cn", "zh-hk", "jp", "ko" or "en", from the device's system language.
-    static const char* SystemLanguage() { return LanguageCode(engine::Application::GetSystemLanguage()); }
-    static const char* LanguageCode(engine::SystemLanguage language);
+    // "zh-cn", "zh-hk", "jp", "ko" or "en": the language texts are shown in, which starts
+    // as the device's system language and follows a change made while the game runs.
+    static std::string_view SystemLanguage() { return engine::Localization::GetCurrentLanguage(); }
+    static std::string_view LanguageCode(engine::SystemLanguage language) { return engine::Localization::CodeFor(language); }
 
     // Puts the machine into `stateName`: nothing when it is already there; now when it has
     // been initialised; otherwise it will start there.

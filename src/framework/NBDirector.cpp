@@ -64,9 +64,8 @@ void NBDirector::CreateRoot() {
 void NBDirector::StartUp() {
     NBEngineConfig* config = engine::Resources::Load<NBEngineConfig>(NBEngineConfig::NBEngineConfigFileName);
     if (!config) {
-        engine::Log::Error(engine::Str(kNoEngineConfig, " (no data asset \"", NBEngineConfig::NBEngineConfigFileName,
-                                       "\" in the content root ", engine::Resources::GetContentRoot().string(), ")"));
-        engine::Application::Quit();
+        engine::Application::Fail(engine::Str(kNoEngineConfig, " (no data asset \"", NBEngineConfig::NBEngineConfigFileName,
+                                              "\" in the content root ", engine::Resources::GetContentRoot().string(), ")"));
         return;
     }
     m_EngineConfig = engine::Ref<NBEngineConfig>(config);
@@ -90,9 +89,8 @@ void NBDirector::StartUp() {
 
     std::unique_ptr<NBLaunchApp> launch = NBLaunchRegistry::Create(config->AssemblyName(), config->LaunchClassName());
     if (!launch) {
-        engine::Log::Error(engine::Str(kNoLaunchClass, " (no launch class \"", config->LaunchClassName(), "\" in \"",
-                                       config->AssemblyName(), "\")"));
-        engine::Application::Quit();
+        engine::Application::Fail(engine::Str(kNoLaunchClass, " (no launch class \"", config->LaunchClassName(), "\" in \"",
+                                              config->AssemblyName(), "\")"));
         return;
     }
     launch->StartUp();

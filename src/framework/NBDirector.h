@@ -28,7 +28,7 @@ namespace Nimbo {
 //
 // The pointer input module, the audio manager and the UI canvas belong to later parts,
 // which take part through NBDirectorHooks. A missing configuration or launch class stops
-// start-up with its error and asks the application to quit.
+// start-up with its error, and the application stops as failed.
 class NBDirector {
 public:
     static constexpr const char* Application_EnterBackground = "Application_EnterBackground";

@@ -1,5 +1,6 @@
 #include "framework/NBEncrypt.h"
 
+#include "engine/core/Utf8.h"
 #include "framework/Base64.h"
 
 namespace Nimbo {
@@ -150,39 +151,6 @@ std::optional<std::string> NBEncrypt::DecryptBase64StringToString(std::string_vi
     return DecryptBase64StringToString(data, AsBytes(key));
 }
 
-bool NBEncrypt::IsUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        std::uint32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (std::size_t j = 1; j <= extra; ++j) {
-            const auto next = static_cast<unsigned char>(text[i + j]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond the last code point are not text.
-        static constexpr std::uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-        if (code < kMinimum[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
+bool NBEncrypt::IsUtf8(std::string_view text) { return engine::IsUtf8(text); }
 
 }  // namespace Nimbo

@@ -1,16 +1,19 @@
 #include "framework/NBSaveData.h"
 
 #include <cassert>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "framework/AtomicFile.h"
+#include "framework/FolderLock.h"
+#include "framework/RegularFile.h"
 
 namespace Nimbo {
 namespace fs = std::filesystem;
+
+NBSaveData::NBSaveData() = default;
+NBSaveData::~NBSaveData() = default;
 
 void NBSaveData::Init(std::string_view key) {
     const NBByteView bytes = NBEncrypt::AsBytes(key);
@@ -25,7 +28,31 @@ bool NBSaveData::IsPlainFileName(std::string_view name) {
 
 fs::path NBSaveData::PathOf(std::string_view name) { return engine::Application::GetPersistentDataPath() / std::string(name); }
 
-bool NBSaveData::CheckUsable(std::string_view name, const char* operation) const {
+std::string NBSaveData::KeptAsideName(std::string_view name, int index) {
+    std::string aside = std::string(name) + kCorruptSuffix;
+    if (index > 1) aside += "." + std::to_string(index);
+    return aside;
+}
+
+bool NBSaveData::HoldDataFolder() {
+    const fs::path& folder = engine::Application::GetPersistentDataPath();
+    if (m_Lock && m_Lock->GetFolder() == folder) return true;
+    m_Lock.reset();
+    std::string error;
+    bool heldElsewhere = false;
+    m_Lock = FolderLock::Acquire(folder, error, heldElsewhere);
+    if (m_Lock) return true;
+    // Reported once per folder: every later read and write is refused the same way.
+    if (m_RefusedFolder != folder) {
+        m_RefusedFolder = folder;
+        const std::string reason = engine::Str("NBSaveData: ", error, "; nothing is read or saved here");
+        if (heldElsewhere) engine::Application::Fail(reason + ", and this game stops");
+        else engine::Log::Error(reason);
+    }
+    return false;
+}
+
+bool NBSaveData::CheckUsable(std::string_view name, const char* operation) {
     if (!IsPlainFileName(name)) {
         engine::Log::Error(engine::Str("NBSaveData.", operation, ": refused '", name,
                                        "' (save files are plain file names in the persistent data folder)"));
@@ -36,66 +63,73 @@ bool NBSaveData::CheckUsable(std::string_view name, const char* operation) const
         engine::Log::Error(engine::Str("NBSaveData.", operation, ": '", name, "' before the save key was set; refused"));
         return false;
     }
-    return true;
+    return HoldDataFolder();
 }
 
 bool NBSaveData::isExists(std::string_view name) const {
     if (!IsPlainFileName(name)) return false;
     std::error_code ec;
-    return fs::is_regular_file(PathOf(name), ec);
+    return fs::is_regular_file(fs::symlink_status(PathOf(name), ec));
+}
+
+std::optional<std::string> NBSaveData::Examine(std::string_view name, std::string& why) const {
+    RegularFile::Result found = RegularFile::Read(PathOf(name), kMaxFileBytes);
+    why = found.status == RegularFile::Status::Missing ? "" : found.reason;
+    if (found.status != RegularFile::Status::Read) return std::nullopt;
+    std::optional<std::string> text = NBEncrypt::DecryptToString(NBEncrypt::AsBytes(found.bytes), m_bkey);
+    if (!text) why = "does not decipher with the save key";
+    else if (!NBEncrypt::IsUtf8(*text)) why = "does not hold UTF-8 text";
+    return why.empty() ? std::move(text) : std::nullopt;
 }
 
 bool NBSaveData::WriteData(std::string_view name, std::string_view data) {
     if (!CheckUsable(name, "WriteData")) return false;
+    // A file that is not a save of ours may still be the player's progress (another key,
+    // damage a tool can mend): it is kept aside, never written over.
+    std::string why;
+    if (!Examine(name, why) && !why.empty() && !MoveAside(name, why)) {
+        engine::Log::Error(engine::Str("NBSaveData: ", name, " was not saved: the file in its place is kept"));
+        return false;
+    }
+    const fs::path file = PathOf(name);
     const NBBytes bytes = NBEncrypt::Encrypt(data, m_bkey);
     std::string error;
-    if (!AtomicFile::Write(PathOf(name), bytes, error)) {
+    if (!AtomicFile::Write(file, bytes, error)) {
         engine::Log::Error(engine::Str("NBSaveData: ", name, " was not saved (", error, "); the previous file is unchanged"));
         return false;
     }
+    // The folder is ours alone: temporary files of this name that exist now were left by crashes.
+    AtomicFile::RemoveStaleTemporaries(file);
     return true;
 }
 
-void NBSaveData::MoveAside(const fs::path& file, std::string_view name, const char* why) {
-    fs::path aside = file;
-    aside += kCorruptSuffix;
+bool NBSaveData::MoveAside(std::string_view name, std::string_view why) {
+    const fs::path file = PathOf(name);
     std::error_code ec;
-    fs::rename(file, aside, ec);
+    // The oldest kept file goes; each of the others moves one place back.
+    fs::remove_all(PathOf(KeptAsideName(name, kKeptAside)), ec);
+    for (int index = kKeptAside - 1; index >= 1 && !ec; --index) {
+        const fs::path from = PathOf(KeptAsideName(name, index));
+        std::error_code missing;
+        if (fs::exists(fs::symlink_status(from, missing))) fs::rename(from, PathOf(KeptAsideName(name, index + 1)), ec);
+    }
+    if (!ec) fs::rename(file, PathOf(KeptAsideName(name, 1)), ec);
     if (ec) {
         engine::Log::Error(engine::Str("NBSaveData: ", file.string(), " ", why, " and could not be moved aside (", ec.message(),
-                                       "); it reads as empty"));
-        return;
+                                       "); it reads as empty and is not written over"));
+        return false;
     }
-    engine::Log::Error(engine::Str("NBSaveData: ", file.string(), " ", why, "; it reads as empty and was moved aside to ", name,
-                                   kCorruptSuffix));
+    engine::Log::Error(engine::Str("NBSaveData: ", file.string(), " ", why, "; it reads as empty and was moved aside to ",
+                                   KeptAsideName(name, 1)));
+    return true;
 }
 
 std::string NBSaveData::ReadData(std::string_view name) {
     if (!CheckUsable(name, "ReadData")) return {};
-    const fs::path file = PathOf(name);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Log::Error(engine::Str("NBSaveData: cannot open ", file.string(), "; it reads as empty"));
-        return {};
-    }
-    const NBBytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        engine::Log::Error(engine::Str("NBSaveData: cannot read ", file.string(), "; it reads as empty"));
-        return {};
-    }
-    in.close();
-    std::optional<std::string> text = NBEncrypt::DecryptToString(bytes, m_bkey);
-    if (!text) {
-        MoveAside(file, name, "does not decipher with the save key");
-        return {};
-    }
-    if (!NBEncrypt::IsUtf8(*text)) {
-        MoveAside(file, name, "does not hold UTF-8 text");
-        return {};
-    }
-    return std::move(*text);
+    std::string why;
+    std::optional<std::string> text = Examine(name, why);
+    if (!text && !why.empty()) MoveAside(name, why);
+    return text ? std::move(*text) : std::string();
 }
 
 }  // namespace Nimbo

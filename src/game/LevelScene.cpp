@@ -10,7 +10,7 @@
 #include "framework/NBUIEvent.h"
 #include "framework/QConst.h"
 #include "framework/Utils.h"
-#include "game/GameAds.h"
+#include "sdk/LMADSManager.h"
 #include "game/LMStageTransitionDefault.h"
 
 namespace Qiro {
@@ -43,8 +43,8 @@ void LevelScene::Start() {
     if (!transition) transition = &GetGameObject().AddComponent<Lumo::LMStageTransitionDefault>();
     m_Transition = engine::Ref<Lumo::LMStageTransitionBase>(transition);
     transition->Init(m_CurStage, m_TotalStage);
-    GameAds::ShowBanner();
-    GameAds::ShowInterstitial();
+    Lumo::LMADSManager::ShowBanner(Lumo::LMADSManager::BannerAdsID);
+    Lumo::LMADSManager::ShowInterstitial();
 }
 
 void LevelScene::OnDestroy() {

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <string_view>
 
 namespace Qiro {
 
@@ -36,10 +35,6 @@ public:
 struct QGameHooks {
     std::function<std::unique_ptr<IQPropsFeatureManager>(QCatPuzzleGame&)> createPropsFeatureManager;
     std::function<std::unique_ptr<IQPushAnswerManager>(QCatPuzzleGame&)> createPushAnswerManager;
-    // Ads of a level's start and of the title screen, by ad unit id.
-    std::function<void(std::string_view adsID)> showBanner;
-    std::function<void(std::string_view adsID)> hideBanner;
-    std::function<void()> showInterstitial;
 };
 
 }  // namespace Qiro

@@ -5,7 +5,7 @@
 #include "framework/LMConfig.h"
 #include "framework/NBEventManager.h"
 #include "framework/QConst.h"
-#include "game/GameAds.h"
+#include "sdk/LMADSManager.h"
 #include "game/QCatPuzzleGame.h"
 #include "game/QGameSaveDataManager.h"
 #include "ui/NBButtonToggle.h"
@@ -33,7 +33,7 @@ std::string_view MusicName(std::string_view file) {
 }  // namespace
 
 void Welcome::Start() {
-    GameAds::HideBanner();
+    Lumo::LMADSManager::HideBanner(Lumo::LMADSManager::BannerAdsID);
     Nimbo::NBButtonToggle* toggle = m_SoundToggle.Get();
     if (!toggle) return;
     if (const QGameSaveDataManager* progress = Progress()) toggle->SetIsDisable(progress->IsSound());

@@ -13,19 +13,12 @@
 #include "input/InputInstall.h"
 #include "support/Harness.h"
 #include "support/TempFolder.h"
+#include "support/TickCounter.h"
 
 namespace actions_test {
 
-// Counts the "Tick" messages its object receives (clip events of the fixture's Slide).
-class TickCounter : public engine::Component {
-public:
-    int ticks = 0;
-    bool ReceiveMessage(std::string_view message, const engine::MessageValue&) override {
-        if (message != "Tick") return false;
-        ++ticks;
-        return true;
-    }
-};
+// Counts the clip events of the fixture's Slide.
+using testing_support::TickCounter;
 
 inline void RegisterTestTypes() {
     static bool registered = false;

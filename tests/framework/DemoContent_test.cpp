@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Resources.h"
@@ -63,9 +65,11 @@ TEST_F(DemoContentTest, SettingsAndTablesLoadCleanly) {
         EXPECT_TRUE(level.LangTxt.Has("en")) << "level " << id;
         EXPECT_GE(engine::SceneManager::GetBuildIndex(level.SceneUrl), 0) << "level " << id << " names a scene outside the build list";
     }
+    // The game's levels: the Hall, Workshop, Landing, Library, Attic, Garden, end screen, Pip's Nest.
+    const std::set<int> gameLevels{0, 4, 5, 6, 7, 8, 9, 100};
     for (const auto& [id, tip] : TipVoCfgMgr::SP().ItemTable()) {
         EXPECT_TRUE(tip.LangTxt.Has("en")) << "tip " << id;
-        EXPECT_TRUE(LevelVoCfgMgr::SP().Has(id)) << "tip of a level that does not exist: " << id;
+        EXPECT_TRUE(gameLevels.contains(id)) << "tip of a level the game does not have: " << id;
     }
     for (const auto& [node, pages] : AnswerVoCfgMgr::SP().ItemTable()) {
         for (const AnswerVo& page : pages) EXPECT_TRUE(page.LangTxt.Has("en")) << "answer page " << page.id;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +11,7 @@
 
 #include "app/escape-tool/EscapeTool.h"
 #include "framework/NBEncrypt.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -100,6 +103,48 @@ TEST(EscapeToolTest, SaveShowPrintsBothFilesAsIndentedJsonWithThePackageIdentifi
     const Outcome noSettings = Tool({"save", "show", "--content", data.Path().string(), data.Path().string()});
     EXPECT_EQ(noSettings.status, 1);
     EXPECT_NE(noSettings.err.find("no save key"), std::string::npos);
+}
+
+TEST(EscapeToolTest, AFailedWriteLeavesTheOutputFileAsItWas) {
+    testing_support::TempFolder folder("escape-tool");
+    const fs::path in = folder.Path() / "plain.json", out = folder.Path() / "UserData.Qiro";
+    folder.Write("plain.json", std::string(8192, 'p'));
+    folder.Write("UserData.Qiro", Enciphered("the previous save", kKey));
+    Outcome outcome;
+    {
+        const testing_support::FileSizeLimit diskFull(256);
+        outcome = Tool({"encrypt", "--key", kKey, in.string(), out.string()});
+    }
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("cannot write " + out.string()), std::string::npos) << outcome.err;
+    EXPECT_EQ(ReadBytes(out), Enciphered("the previous save", kKey));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"UserData.Qiro", "plain.json"})) << "no temporary file is left";
+}
+
+TEST(EscapeToolTest, InputsThatCannotBeReadAreErrorsNotCrashes) {
+    testing_support::TempFolder folder("escape-tool");
+    const Outcome folderIn = Tool({"decrypt", "--key", kKey, folder.Path().string()});
+    EXPECT_EQ(folderIn.status, 1);
+    EXPECT_NE(folderIn.err.find("cannot be read"), std::string::npos) << folderIn.err;
+
+    // A save nested beyond the reader's bound and one that is a FIFO: both reported, neither crashes or blocks.
+    std::string deep(20000, '[');
+    deep += std::string(20000, ']');
+    folder.Write("UserData.Qiro", Enciphered(deep, kKey));
+    ASSERT_EQ(::mkfifo((folder.Path() / "PmData.Qiro").c_str(), 0644), 0);
+    const Outcome shown = Tool({"save", "show", "--key", kKey, folder.Path().string()});
+    EXPECT_EQ(shown.status, 1);
+    EXPECT_NE(shown.err.find("UserData.Qiro: arrays and objects nest deeper than"), std::string::npos) << shown.err;
+    EXPECT_NE(shown.err.find("PmData.Qiro is a FIFO"), std::string::npos) << shown.err;
+
+    folder.Write("ProjectSettings.json", R"({"identifier": "../..", "scenes": []})");
+    const Outcome badIdentifier = Tool({"save", "show", "--content", folder.Path().string(), folder.Path().string()});
+    EXPECT_EQ(badIdentifier.status, 1);
+    EXPECT_NE(badIdentifier.err.find("is not a plain reverse-domain name"), std::string::npos) << badIdentifier.err;
+    EXPECT_NE(badIdentifier.err.find("no save key"), std::string::npos) << badIdentifier.err;
 }
 
 }  // namespace

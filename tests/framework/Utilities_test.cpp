@@ -73,11 +73,21 @@ TEST(UtilsTest, SystemLanguageCodes) {
     const std::pair<L, const char*> cases[] = {{L::Chinese, "zh-cn"}, {L::ChineseSimplified, "zh-cn"}, {L::ChineseTraditional, "zh-hk"},
                                                {L::Japanese, "jp"},   {L::Korean, "ko"},               {L::English, "en"},
                                                {L::French, "en"},     {L::Unknown, "en"}};
-    for (auto [language, code] : cases) EXPECT_STREQ(LMHelpUtils::LanguageCode(language), code);
+    for (auto [language, code] : cases) EXPECT_EQ(LMHelpUtils::LanguageCode(language), code);
     engine::RuntimeSettings settings;
     settings.language = L::ChineseTraditional;
     testing_support::BareRuntime runtime(settings);
-    EXPECT_STREQ(LMHelpUtils::SystemLanguage(), "zh-hk");
+    EXPECT_EQ(LMHelpUtils::SystemLanguage(), "zh-hk");
+}
+
+TEST(UtilsTest, TheLanguageCodeFollowsALanguageChangeWhileTheGameRuns) {
+    testing_support::TempFolder content;
+    content.Write("ProjectSettings.json", R"({"identifier": "com.test.language", "scenes": []})");
+    testing_support::Harness harness({.content = content.Path(), .boot = false, .language = engine::SystemLanguage::Korean});
+    EXPECT_EQ(LMHelpUtils::SystemLanguage(), "ko");
+    ASSERT_NE(engine::Localization::Current(), nullptr);
+    ASSERT_TRUE(engine::Localization::Current()->SetLanguage("jp"));
+    EXPECT_EQ(LMHelpUtils::SystemLanguage(), "jp");
 }
 
 // A machine with the operations ChangeFSMState uses.

@@ -199,8 +199,7 @@ TEST(GameRootTest, LaterLayersManagersAreCreatedInOrderAndDriven) {
 
 TEST(GameRootTest, WithoutThoseLayersTheLaunchAndTheRootSayOnceWhatIsMissing) {
     Harness harness(GameOptions("Hub"));
-    for (const char* missing : {"Launch: the SDK bridge is not built yet", "Launch: the dialog manager is not built yet",
-                                "Launch: the channel manager is not built yet", "The game root: the answer manager is not built yet"}) {
+    for (const char* missing : {"Launch: the dialog manager is not built yet", "The game root: the answer manager is not built yet"}) {
         EXPECT_EQ(harness.Logs().Count(missing), 1) << missing;
     }
     for (const char* built : {"Launch: the level manager", "Launch: the game root", "Launch: the item atlas", "The game root: the close-up view"}) {
@@ -212,7 +211,7 @@ TEST(GameRootTest, WithoutThoseLayersTheLaunchAndTheRootSayOnceWhatIsMissing) {
     harness.Step(2);
     Nimbo::NBDirector::SP()->LoadScene("Stages");
     harness.Step(2);
-    EXPECT_EQ(harness.Logs().Count("The level flow: the ad layer is not built yet"), 1) << "once, not per level";
+    EXPECT_EQ(harness.Logs().Count("The game root: the answer manager is not built yet"), 1) << "once, not per scene";
 }
 
 }  // namespace

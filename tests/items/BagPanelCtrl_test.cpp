@@ -151,7 +151,9 @@ TEST_P(CombineTest, CombinationsUseTheirIngredientsUpOnlyWhenEveryOneIsCarried) 
     if (c.diagnostic) harness->Logs().Expect(c.diagnostic);
     for (int id : c.adds) Add(id);
     EXPECT_EQ(Contents(), c.contents);
-    if (c.diagnostic) EXPECT_EQ(harness->Logs().Count(c.diagnostic), 1);
+    if (c.diagnostic) {
+        EXPECT_EQ(harness->Logs().Count(c.diagnostic), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,6 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CombineCase{"ProductWithoutRow", {20, 21}, {{20, 1}, {21, 1}}, "makes item 999, which has no row"},
                       CombineCase{"ItemWithoutRow", {999, 1}, {{1, 1}}, "item 999 has no row in Configs/BagItemCfg; nothing is added"},
                       CombineCase{"EndlessChain", {30}, {{30, 17}}, "the chain stops there"}),
-    [](const ::testing::TestParamInfo<CombineCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CombineCase>& param) { return param.param.name; });
 
 }  // namespace

@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "engine/physics2d/Collider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/RectTransform.h"
+#include "engine/drive/ScreenPoint.h"
+#include "engine/drive/TargetLookup.h"
 
 namespace testing_support {
 
@@ -17,8 +14,10 @@ Harness::Harness(HarnessOptions options)
     engineOptions.contentRoot = m_Options.content;
     engineOptions.persistentDataPath = DataPath();
     engineOptions.language = m_Options.language;
+    engineOptions.platform = m_Options.platform;
     m_Engine = engine::Engine::Create(engineOptions, m_Backend);
     if (!m_Engine) throw std::runtime_error("the engine could not start on " + m_Options.content.string());
+    m_Driver = std::make_unique<engine::drive::Driver>(m_Engine->GetRuntime(), m_Pointer);
     if (m_Options.install) m_Options.install(*m_Engine);
     if (m_Options.boot) Boot(m_Options.scene);
 }
@@ -39,33 +38,17 @@ void Harness::StepSeconds(float seconds) {
 engine::GameObject* Harness::Find(std::string_view path) const { return engine::GameObject::Find(path); }
 
 engine::Vector2 Harness::ScreenPointOf(std::string_view path) const {
-    engine::GameObject* object = Find(path);
+    const auto object = engine::drive::FindTarget(path);
     if (!object) {
-        ADD_FAILURE() << "no active object at '" << path << "'";
+        ADD_FAILURE() << object.Message();
         return {-1, -1};
     }
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&object->GetTransform())) {
-        if (engine::Canvas* canvas = engine::Canvas::FindFor(*object)) {
-            // Before the first frame the canvas has not been fitted to the screen yet.
-            if (engine::Canvas* root = canvas->GetRootCanvas()) root->UpdateLayout();
-            const engine::Rect local = rect->GetRect();
-            const engine::Vector3 world = rect->TransformPoint({local.center(), 0});
-            return engine::RectTransform::WorldToScreenPoint(canvas->GetEventCamera(), world);
-        }
-    }
-    engine::Vector3 world = object->GetTransform().GetPosition();
-    if (const auto* collider = object->GetComponent<engine::Collider2D>()) {
-        world = {collider->GetBounds().center(), world.z};
-    } else if (const auto* sprite = object->GetComponent<engine::SpriteRenderer>(); sprite && sprite->GetSprite()) {
-        world = {sprite->GetBounds().center(), world.z};
-    }
-    const engine::Camera* camera = engine::Camera::GetMain();
-    if (!camera) {
-        ADD_FAILURE() << "no main camera to find '" << path << "' on the screen";
+    const auto point = engine::drive::ScreenPointOf(**object);
+    if (!point) {
+        ADD_FAILURE() << point.Message();
         return {-1, -1};
     }
-    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
+    return *point;
 }
 
 void Harness::Tap(engine::Vector2 screen, int finger) {

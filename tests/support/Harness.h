@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/drive/Driver.h"
+#include "engine/drive/PointerInput.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -21,6 +23,7 @@ struct HarnessOptions {
     int height = 960;
     float frameTime = 1.0f / 60.0f;
     engine::SystemLanguage language = engine::SystemLanguage::English;
+    engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
     // Installs the system's layers on the engine before it boots (for example the
     // framework's install function).
     std::function<void(engine::Engine&)> install{};
@@ -58,17 +61,24 @@ public:
     // Press at `from`, move in `steps` frames to `to`, release there.
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10, int finger = 0);
 
-    // Where an object is on the screen: the centre of a UI rect (through its canvas's
-    // camera), else of its 2D collider, else of its sprite, else its position, as the main
-    // camera sees it. Fails the test when the object is not found.
+    // Where an object is on the screen (engine::drive::ScreenPointOf), whether or not a
+    // tap there would reach it. Fails the test when the object is not found.
     engine::Vector2 ScreenPointOf(std::string_view path) const;
+    // Taps at the object's point whatever lies on top there (tests of what a covered
+    // object lets through); Drive().Tap refuses a covered target instead.
     void TapObject(std::string_view path, int finger = 0) { Tap(ScreenPointOf(path), finger); }
+
+    // Plays the game as a player would, with finger 0: a hidden, covered or off-screen
+    // target is a failure returned, and nothing is pressed.
+    engine::drive::Driver& Drive() { return *m_Driver; }
 
 private:
     LogCapture m_Logs;
     TempFolder m_Data;
     engine::HeadlessBackend m_Backend;
     std::unique_ptr<engine::Engine> m_Engine;
+    engine::drive::HeadlessPointer m_Pointer{m_Backend};
+    std::unique_ptr<engine::drive::Driver> m_Driver;
     HarnessOptions m_Options;
 };
 

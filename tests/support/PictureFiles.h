@@ -3,8 +3,9 @@
 
 namespace testing_support {
 
-// The first bytes of a PNG file (signature and the IHDR chunk's size fields): all the
-// engine reads of a picture when it is not drawn.
+// A PNG file without pixels worth decoding: the signature, the IHDR chunk with the size,
+// an empty image-data chunk and the end chunk. All the engine reads of a picture when it
+// is not drawn.
 std::string MakePngHeader(int width, int height);
 
 }  // namespace testing_support

@@ -3,12 +3,16 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <sstream>
 
-#include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
+#include "app/CommandLine.h"
+#include "app/escape-tool/SdkConfigCommand.h"
+#include "engine/core/Log.h"
+#include "engine/serial/Content.h"
+#include "engine/serial/Json.h"
+#include "framework/AtomicFile.h"
 #include "framework/NBEncrypt.h"
+#include "framework/NBSaveData.h"
+#include "framework/RegularFile.h"
 
 namespace escape_tool {
 namespace fs = std::filesystem;
@@ -16,22 +20,30 @@ namespace {
 
 constexpr const char* kSaveFiles[] = {"UserData.Qiro", "PmData.Qiro"};
 
-std::optional<std::string> ReadAll(std::istream& in, std::string& error) {
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "the input could not be read";
-        return std::nullopt;
-    }
-    return bytes;
-}
+// While the tool runs, the engine's diagnostics (the JSON reader's, the project
+// settings') go to its error stream.
+class DiagnosticsTo {
+public:
+    explicit DiagnosticsTo(std::ostream& err)
+        : m_Previous(engine::Log::SetSink([&err](const engine::LogRecord& record) { err << "escape-tool: " << record.text << "\n"; })) {}
+    ~DiagnosticsTo() { engine::Log::SetSink(std::move(m_Previous)); }
+    DiagnosticsTo(const DiagnosticsTo&) = delete;
+    DiagnosticsTo& operator=(const DiagnosticsTo&) = delete;
 
-std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string();
-        return std::nullopt;
+private:
+    engine::Log::Sink m_Previous;
+};
+
+std::optional<std::string> ReadAll(std::istream& in, std::string& error) {
+    try {
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.bad()) return bytes;
+        error = "the input cannot be read";
+    } catch (const std::ios_base::failure& failure) {
+        // The stream's buffer reports a failed read (of a folder, say) by throwing.
+        error = std::string("the input cannot be read: ") + failure.what();
     }
-    return ReadAll(in, error);
+    return std::nullopt;
 }
 
 // Runs a cipher step on IN (or `in`) and writes the result to OUT (or `out`). OUT is only
@@ -59,11 +71,9 @@ int Transform(const std::string& inPath, const std::string& outPath, std::istrea
         out.flush();
         return out ? 0 : 1;
     }
-    std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
-    file.write(result->data(), static_cast<std::streamsize>(result->size()));
-    file.close();
-    if (!file) {
-        err << "escape-tool: cannot write " << outPath << "\n";
+    // As the game writes its saves: the previous file survives a failed write whole.
+    if (!Nimbo::AtomicFile::Write(outPath, Nimbo::NBEncrypt::AsBytes(*result), error)) {
+        err << "escape-tool: cannot write " << outPath << " (" << error << "); it is unchanged\n";
         return 1;
     }
     return 0;
@@ -90,20 +100,18 @@ std::optional<std::string> Decrypt(std::istream& in, std::string_view key, std::
 }
 
 std::optional<std::string> PackageIdentifier(const fs::path& contentRoot, std::string& error) {
-    const fs::path file = contentRoot / "ProjectSettings.json";
-    auto text = ReadFile(file, error);
-    if (!text) return std::nullopt;
-    const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false, true);
-    if (settings.is_discarded() || !settings.is_object()) {
-        error = file.string() + " is not a JSON object";
+    const std::string file = (contentRoot / "ProjectSettings.json").string();
+    const auto settings = engine::ReadProjectSettings(contentRoot);
+    if (!settings) {
+        error = file + " gives no package identifier";
         return std::nullopt;
     }
-    auto it = settings.find("identifier");
-    if (it == settings.end() || !it->is_string() || it->get<std::string>().empty()) {
-        error = file.string() + " has no \"identifier\"";
+    // The engine's default identifier is not the key of anybody's saves.
+    if (!settings->document.contains("identifier")) {
+        error = file + " has no \"identifier\"";
         return std::nullopt;
     }
-    return it->get<std::string>();
+    return settings->identifier;
 }
 
 bool ShowSaves(const fs::path& folder, std::string_view key, std::ostream& out, std::ostream& err) {
@@ -111,29 +119,31 @@ bool ShowSaves(const fs::path& folder, std::string_view key, std::ostream& out, 
     for (const char* name : kSaveFiles) {
         const fs::path file = folder / name;
         out << name << ":\n";
-        std::error_code ec;
-        if (!fs::exists(file, ec)) {
+        const Nimbo::RegularFile::Result found = Nimbo::RegularFile::Read(file, Nimbo::NBSaveData::kMaxFileBytes);
+        if (found.status == Nimbo::RegularFile::Status::Missing) {
             out << "  (no such file)\n";
             continue;
         }
-        std::string error;
-        auto bytes = ReadFile(file, error);
         std::optional<std::string> plain;
-        if (bytes) plain = Nimbo::NBEncrypt::DecryptToString(Nimbo::NBEncrypt::AsBytes(*bytes), key);
+        if (found.status == Nimbo::RegularFile::Status::Read) {
+            plain = Nimbo::NBEncrypt::DecryptToString(Nimbo::NBEncrypt::AsBytes(found.bytes), key);
+            if (!plain) err << "escape-tool: " << file.string() << " does not decipher with this key\n";
+        } else {
+            err << "escape-tool: " << file.string() << " " << found.reason << "\n";
+        }
         if (!plain) {
-            err << "escape-tool: " << file.string() << (bytes ? " does not decipher with this key" : ": " + error) << "\n";
             out << "  (unreadable)\n";
             ok = false;
             continue;
         }
-        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(*plain, nullptr, false);
-        if (document.is_discarded()) {
-            err << "escape-tool: " << file.string() << " deciphers but does not hold JSON; its text follows\n";
+        const std::optional<engine::Json> document = engine::ParseJson(*plain, file.string());
+        if (!document) {
+            err << "escape-tool: " << file.string() << " deciphers but does not hold JSON that can be shown; its text follows\n";
             out << *plain << "\n";
             ok = false;
             continue;
         }
-        out << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+        out << document->dump(2, ' ', false, engine::Json::error_handler_t::replace) << "\n";
     }
     return ok;
 }
@@ -162,17 +172,14 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         ->capture_default_str();
     show->add_option("FOLDER", folder, "the persistent data folder")->required()->check(CLI::ExistingDirectory);
 
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    if (!reversed.empty()) reversed.pop_back();  // the program name
-    try {
-        app.parse(reversed);
-    } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e, out, err);
-        return status == 0 ? 0 : 2;
-    }
+    SdkConfigCommand sdk(app);
 
+    if (const auto status = escape_app::ParseCommandLine(app, args, out, err)) return *status;
+
+    const DiagnosticsTo diagnostics(err);
     if (*encrypt) return Transform(inPath, outPath, in, out, err, key, true);
     if (*decrypt) return Transform(inPath, outPath, in, out, err, key, false);
+    if (sdk.Chosen()) return sdk.Run(out, err);
     if (*show) {
         if (saveKey.empty()) {
             std::string error;

@@ -1,21 +1,18 @@
 #include "Player.h"
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <ostream>
 
-#include "SandboxTypes.h"
-#include "engine/Engine.h"
-#include "engine/backends/headless/HeadlessBackend.h"
+#include "GameSession.h"
+#include "PlayerBackend.h"
+#include "WalkRunner.h"
+#include "app/CommandLine.h"
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/RenderSystem.h"
-#include "EscapeSystem.h"
-#if ESCAPE_WITH_SDL
-#include "engine/backends/sdl/SdlBackend.h"
-#include "engine/backends/sdlaudio/SdlAudioMixer.h"
-#include "engine/sound/SoundModule.h"
-#endif
 
 namespace escape_player {
 namespace {
@@ -30,14 +27,14 @@ engine::SystemLanguage LanguageFromEnvironment() {
     return engine::SystemLanguage::English;
 }
 
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (const char* value = std::getenv(name); value && *value) return true;
-    }
+}  // namespace
+
+bool ParseLanguage(const std::string& text, engine::SystemLanguage& language, std::ostream& out) {
+    language = engine::ParseSystemLanguage(text);
+    if (language != engine::SystemLanguage::Unknown) return true;
+    out << "escape: unknown language '" << text << "'\n";
     return false;
 }
-
-}  // namespace
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
@@ -55,76 +52,27 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 int RunPlayer(const PlayerOptions& options, std::ostream& out) {
-    RegisterSandboxTypes();
-    engine::EngineOptions engineOptions;
-    engineOptions.contentRoot = options.content;
-    engineOptions.persistentDataPath = options.data;
-    engineOptions.language = options.language.empty() ? LanguageFromEnvironment() : engine::ParseSystemLanguage(options.language);
-    if (!options.language.empty() && engineOptions.language == engine::SystemLanguage::Unknown) {
-        out << "escape: unknown language '" << options.language << "'\n";
-        return 2;
-    }
+    if (!options.script.empty()) return RunWalkthrough(options, out);
+    SessionOptions session{options.content, options.data, options.scene, LanguageFromEnvironment()};
+    if (!options.language.empty() && !ParseLanguage(options.language, session.language, out)) return 2;
 
-    std::unique_ptr<engine::IBackend> backend;
-    std::string mode;
-    const bool wantScreenshot = !options.screenshot.empty();
-#if ESCAPE_WITH_SDL
-    engine::SdlBackend* sdl = nullptr;
-    if (!options.headless) {
-        if (HasDisplay()) {
-            if (auto window = engine::SdlBackend::Create({options.width, options.height, false})) {
-                sdl = window.get();
-                backend = std::move(window);
-                mode = "window";
-            } else {
-                out << "escape: no window could be opened; running without one\n";
-            }
-        } else {
-            out << "escape: no display (DISPLAY and WAYLAND_DISPLAY are unset); running without a window\n";
-        }
-    }
-    if (!backend && wantScreenshot) {
-        if (auto offscreen = engine::SdlBackend::Create({options.width, options.height, true})) {
-            sdl = offscreen.get();
-            backend = std::move(offscreen);
-            mode = "offscreen";
-        } else {
-            out << "escape: no offscreen surface; the screenshot cannot be taken\n";
-            return 1;
-        }
-    }
-#else
-    if (wantScreenshot) {
-        out << "escape: built without SDL; screenshots need the SDL backend\n";
+    const BackendRequest request{options.headless ? ScreenChoice::Headless : ScreenChoice::Auto, options.width, options.height};
+    const std::unique_ptr<PlayerBackend> backend = PlayerBackend::Open(request, out);
+    GameSession game(*backend, session);
+    if (!game.Start()) {
+        out << "escape: " << game.StartFailure() << "\n";
         return 1;
     }
-#endif
-    if (!backend) {
-        backend = std::make_unique<engine::HeadlessBackend>(options.width, options.height);
-        mode = "headless";
-    }
-
-    auto game = engine::Engine::Create(engineOptions, *backend);
-    if (!game) return 1;
-    escape_system::InstallEscapeSystem(*game);
-    engine::Runtime& runtime = game->GetRuntime();
-#if ESCAPE_WITH_SDL
-    if (sdl) {
-        if (auto* render = game->GetModule<engine::RenderSystem>()) sdl->SetDrawList(&render->GetDrawList());
-    }
-    // Sound is heard only in a window; headless and offscreen runs keep the virtual-clock mixer.
-    if (mode == "window") {
-        if (auto* sound = engine::SoundModule::Find()) sound->SetMixer(engine::CreateSdlAudioMixer());
-    }
-#endif
-    if (!runtime.Boot(options.scene)) return 1;
+    engine::Runtime& runtime = game.Runtime();
+    const std::string mode = backend->Mode();
+    const bool wantScreenshot = !options.screenshot.empty();
 
     int frames = options.frames;
     if (frames < 0 && mode != "window") frames = wantScreenshot && options.atFrame > 0 ? options.atFrame : 600;
     const int shotFrame = wantScreenshot ? (options.atFrame > 0 ? options.atFrame : frames) : -1;
     out << "escape: " << mode << ", " << options.width << "x" << options.height << ", scene '"
-        << engine::SceneManager::GetActiveScene().GetName() << "', language " << engine::SystemLanguageName(engineOptions.language)
-        << ", data in " << runtime.GetSettings().persistentDataPath.string();
+        << engine::SceneManager::GetActiveScene().GetName() << "', language " << engine::SystemLanguageName(session.language)
+        << ", data in " << game.DataPath().string();
     if (frames >= 0) out << ", " << frames << " frames";
     out << "\n";
 
@@ -132,21 +80,59 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     bool shot = !wantScreenshot;
     while ((frames < 0 || ran < frames) && runtime.Frame()) {
         ++ran;
-#if ESCAPE_WITH_SDL
-        if (!shot && ran == shotFrame && sdl) {
-            if (!sdl->SaveScreenshot(options.screenshot)) return 1;
+        if (!shot && ran == shotFrame) {
+            if (!backend->SaveScreenshot(options.screenshot)) return 1;
             out << "escape: wrote " << options.screenshot.string() << " at frame " << ran << "\n";
             shot = true;
         }
-#endif
     }
     out << "escape: ran " << ran << " frames (" << engine::Time::GetTime() << " s of game time), scene '"
         << engine::SceneManager::GetActiveScene().GetName() << "'\n";
+    if (const std::string& failure = engine::Application::GetFailure(); !failure.empty()) {
+        out << "escape: stopped: " << failure << "\n";
+        return 1;
+    }
     if (!shot) {
         out << "escape: the run ended before frame " << shotFrame << "; no screenshot\n";
         return 1;
     }
     return 0;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App app{"escape: plays an escape game from a content folder", "escape"};
+    PlayerOptions options;
+    std::string content = "content";
+    std::string data;
+    std::string screenshot;
+    std::string size;
+    // A named range: the default check of a positive number prints the range of a double.
+    const CLI::Range frameCount(1, std::numeric_limits<int>::max(), "a frame count from 1");
+    app.add_option("--content", content, "content root folder")->check(CLI::ExistingDirectory);
+    app.add_option("--scene", options.scene, "scene to start with (default: the first of the build list)");
+    app.add_option("--frames", options.frames, "frames to run (default: until the window closes; 600 without a window)")
+        ->check(frameCount);
+    app.add_option("--data", data, "persistent data folder (default: the user's data folder for the game)");
+    app.add_option("--language", options.language, "system language: a locale such as zh_CN or ja_JP, or a name such as Korean");
+    app.add_flag("--headless", options.headless, "run without a window even when a display exists");
+    app.add_option("--screenshot", screenshot, "write a PNG of the screen (offscreen when there is no window)");
+    app.add_option("--at-frame", options.atFrame, "frame after which the screenshot is taken (default: the last)")
+        ->check(frameCount);
+    app.add_option("--size", size, "screen size WxH in pixels (default 540x960)");
+    std::string script;
+    app.add_option("--script", script, "play a walkthrough script (headless; exits 0 when every step held)")->check(CLI::ExistingFile);
+    app.add_flag("--window", options.window, "with --script: play it in the window, input sent as the window's own mouse events");
+
+    if (const auto status = escape_app::ParseCommandLine(app, args, out, err)) return *status;
+    options.content = content;
+    options.data = data;
+    options.screenshot = screenshot;
+    options.script = script;
+    if (!size.empty() && !ParseSize(size, options.width, options.height)) {
+        err << "escape: --size wants WxH, for example 540x960\n";
+        return 2;
+    }
+    return RunPlayer(options, out);
 }
 
 }  // namespace escape_player

@@ -6,6 +6,7 @@
 #include "game/GameInstall.h"
 #include "input/InputInstall.h"
 #include "items/ItemsInstall.h"
+#include "sdk/SdkInstall.h"
 #include "ui/UIInstall.h"
 
 namespace escape_system {
@@ -15,6 +16,7 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Nimbo::InstallAudio(engine);
     Nimbo::InstallInput(engine);
     Nimbo::InstallUI(engine);
+    NBPluginSDK::InstallSdk(engine);
     Lumo::InstallActions(engine);
     Qiro::InstallGame(engine);
     Qiro::InstallItems(engine);

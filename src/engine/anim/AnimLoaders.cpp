@@ -40,8 +40,8 @@ void CheckKeys(const Json& node, std::initializer_list<std::string_view> keys, R
 }
 
 bool ReadTangent(const Json& j, float& out) {
-    if (j.is_number()) {
-        out = j.get<float>();
+    if (auto value = NumberAs<float>(j)) {
+        out = *value;
         return true;
     }
     if (j.is_string() && (j == "inf" || j == "infinity")) {
@@ -68,15 +68,16 @@ bool ReadCurve(const Json& node, AnimationCurve& curve, ReadContext& ctx) {
     std::vector<Read> read;
     for (const Json& key : keys) {
         Keyframe k;
-        const bool shortForm = key.is_array() && key.size() == 2 && key[0].is_number() && key[1].is_number();
-        const bool longForm = key.is_array() && key.size() == 4 && key[0].is_number() && key[1].is_number() &&
-                              ReadTangent(key[2], k.inTangent) && ReadTangent(key[3], k.outTangent);
+        const bool numbers = key.is_array() && key.size() >= 2 && NumberAs<float>(key[0]) && NumberAs<float>(key[1]);
+        const bool shortForm = numbers && key.size() == 2;
+        const bool longForm = numbers && key.size() == 4 && ReadTangent(key[2], k.inTangent) && ReadTangent(key[3], k.outTangent);
         if (!shortForm && !longForm) {
-            ctx.Error(Str("a key is [time, value] or [time, value, inTangent, outTangent] (\"inf\" for a step), found ", key.dump()));
+            ctx.Error(Str("a key is [time, value] or [time, value, inTangent, outTangent] (\"inf\" for a step) with numbers "
+                          "within the range of a float, found ", key.dump()));
             return false;
         }
-        k.time = key[0].get<float>();
-        k.value = key[1].get<float>();
+        k.time = *NumberAs<float>(key[0]);
+        k.value = *NumberAs<float>(key[1]);
         read.push_back({k, longForm});
     }
     std::stable_sort(read.begin(), read.end(), [](const Read& a, const Read& b) { return a.key.time < b.key.time; });
@@ -148,12 +149,12 @@ void ReadObjectCurves(AnimationClip& clip, const Json& list, ReadContext& ctx) {
         binding.path = node.contains("path") && node["path"].is_string() ? node["path"].get<std::string>() : "";
         binding.property = property;
         for (const Json& key : node["keys"]) {
-            if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !(key[1].is_string() || key[1].is_null())) {
+            if (!key.is_array() || key.size() != 2 || !NumberAs<float>(key[0]) || !(key[1].is_string() || key[1].is_null())) {
                 ctx.Error(Str("a key is [time, resource path or null], found ", key.dump()));
                 continue;
             }
             ObjectCurveBinding::Key k;
-            k.time = key[0].get<float>();
+            k.time = *NumberAs<float>(key[0]);
             if (key[1].is_string()) {
                 Asset* asset = animated->objectCategory ? Resources::LoadAsset(animated->objectCategory, key[1].get<std::string>()) : nullptr;
                 if (!asset) ctx.Error(Str("the resource '", key[1].get<std::string>(), "' could not be loaded"));
@@ -169,19 +170,25 @@ void ReadEvents(AnimationClip& clip, const Json& list, ReadContext& ctx) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Place place(ctx, Str("events[", i, "]"));
         const Json& node = list[i];
-        if (!node.is_object() || !node.contains("time") || !node["time"].is_number() || !node.contains("function") ||
+        if (!node.is_object() || !node.contains("time") || !NumberAs<float>(node["time"]) || !node.contains("function") ||
             !node["function"].is_string()) {
             ctx.Error("an event is {\"time\": seconds, \"function\": name} with one of \"int\", \"float\", \"string\", \"bool\"");
             continue;
         }
         CheckKeys(node, {"time", "function", "int", "float", "string", "bool"}, ctx);
         AnimationEvent event;
-        event.time = node["time"].get<float>();
+        event.time = *NumberAs<float>(node["time"]);
         event.functionName = node["function"].get<std::string>();
-        if (auto v = node.find("int"); v != node.end() && v->is_number_integer()) event.parameter = v->get<int>();
-        else if (auto f = node.find("float"); f != node.end() && f->is_number()) event.parameter = f->get<float>();
-        else if (auto s = node.find("string"); s != node.end() && s->is_string()) event.parameter = s->get<std::string>();
-        else if (auto b = node.find("bool"); b != node.end() && b->is_boolean()) event.parameter = b->get<bool>();
+        // The first parameter given counts; one of the wrong type is reported.
+        auto parameter = [&](const char* key, auto value) {
+            auto it = node.find(key);
+            if (it == node.end()) return false;
+            ctx.SetField(key);
+            if (FieldTraits<decltype(value)>::Read(value, *it, ctx)) event.parameter = std::move(value);
+            ctx.SetField("");
+            return true;
+        };
+        parameter("int", 0) || parameter("float", 0.0f) || parameter("string", std::string()) || parameter("bool", false);
         clip.AddEvent(std::move(event));
     }
 }
@@ -214,7 +221,8 @@ std::unique_ptr<Asset> LoadAnimationClip(const std::filesystem::path& file, cons
     list("events", ReadEvents);
     clip->MeasureLength();
     if (auto length = document->find("length"); length != document->end()) {
-        if (length->is_number() && length->get<float>() >= 0) clip->SetLength(length->get<float>());
+        const auto seconds = NumberAs<float>(*length);
+        if (seconds && *seconds >= 0) clip->SetLength(*seconds);
         else ctx.Error("\"length\" is a number of seconds");
     }
     ctx.ResolveReferences();

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimModule.h"
@@ -200,20 +201,21 @@ bool Animator::SendEvents(const AnimationClip& clip, double from, double to, boo
         const double end = std::max(0.0, length);
         return pass(std::min(from, end), std::min(to, end), includeFrom);
     }
-    // Looping: one pass per cycle crossed.
-    double cycleStart = std::floor(from / length) * length;
-    bool inclusive = includeFrom;
-    double a = from;
-    while (true) {
-        const double cycleEnd = cycleStart + length;
-        const bool last = to < cycleEnd;
-        if (!pass(a - cycleStart, (last ? to : cycleEnd) - cycleStart, inclusive)) return false;
-        if (last) return true;
-        // Into the next cycle: its events at 0 fire now, once.
-        cycleStart = cycleEnd;
-        a = cycleStart;
-        inclusive = true;
+    // Looping: the rest of the first cycle, each whole cycle crossed, then the start of
+    // the last one. Beyond kMaxCyclesPerUpdate whole cycles (a speed or a clip length that
+    // crosses many in one frame) the others send nothing: a frame's work stays bounded
+    // whatever the values.
+    const double firstCycle = std::floor(from / length);
+    const double lastCycle = std::max(firstCycle, std::floor(to / length));
+    auto within = [&](double time, double cycle) { return std::clamp(time - cycle * length, 0.0, length); };
+    if (lastCycle == firstCycle) return pass(within(from, firstCycle), within(to, firstCycle), includeFrom);
+    if (!pass(within(from, firstCycle), length, includeFrom)) return false;
+    // Into each next cycle: its events at 0 fire as it begins.
+    const double whole = std::min(lastCycle - firstCycle - 1, static_cast<double>(kMaxCyclesPerUpdate));
+    for (double cycle = 0; cycle < whole; ++cycle) {
+        if (!pass(0, length, true)) return false;
     }
+    return pass(0, within(to, lastCycle), true);
 }
 
 void Animator::Update(float deltaTime) {

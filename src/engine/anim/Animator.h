@@ -33,6 +33,9 @@ class Animator : public Component {
 public:
     // Play's time for "continue if the state already plays, else start it".
     static constexpr float kContinue = -std::numeric_limits<float>::infinity();
+    // Whole cycles of a looping state whose events one update sends; those beyond are
+    // passed over in silence.
+    static constexpr int kMaxCyclesPerUpdate = 64;
 
     Animator();
     ~Animator() override;

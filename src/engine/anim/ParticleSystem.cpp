@@ -57,6 +57,11 @@ void ParticleSystem::Stop(bool clear) {
 void ParticleSystem::OnEnable() {
     if (!m_Woken) {
         m_Woken = true;
+        if (maxParticles > kMaxParticles) {
+            Log::Error(Str("ParticleSystem on '", GetGameObject().GetName(), "': maxParticles ", maxParticles, " is more than the ",
+                           kMaxParticles, " a system keeps; ", kMaxParticles, " are kept"));
+            maxParticles = kMaxParticles;
+        }
         m_Particles.reserve(static_cast<std::size_t>(std::max(0, maxParticles)));
         if (playOnAwake) Play();
     }
@@ -105,7 +110,8 @@ void ParticleSystem::Simulate(float deltaTime) {
             emitFor = std::max(0.0f, duration - m_Elapsed);
             m_Emitting = false;
         }
-        m_EmitDebt += emitFor * emissionRate;
+        // No more than maxParticles can be due: the debt stays a count an int holds.
+        m_EmitDebt = std::clamp(m_EmitDebt + emitFor * emissionRate, 0.0f, static_cast<float>(std::max(0, maxParticles)));
         const int count = static_cast<int>(std::floor(m_EmitDebt));
         m_EmitDebt -= static_cast<float>(count);
         Emit(count);

@@ -37,7 +37,8 @@ public:
     Color startColor;
     float emissionRate = 10;   // particles per second
     int burstCount = 0;        // particles at the start of each play
-    int maxParticles = 100;
+    int maxParticles = 100;    // at most kMaxParticles
+    static constexpr int kMaxParticles = 10000;
     float gravity = 0;         // units per second squared, downwards
     float spreadAngle = 30;    // full cone angle in degrees around the up axis
     std::uint32_t seed = 1;

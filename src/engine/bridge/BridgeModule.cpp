@@ -2,7 +2,9 @@
 
 #include <cassert>
 
+#include "engine/bridge/DesktopJavaLang.h"
 #include "engine/bridge/NativeDialogPlugin.h"
+#include "engine/bridge/SdkPlugin.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
 
@@ -15,10 +17,14 @@ BridgeModule::BridgeModule(Runtime& runtime, RenderSystem* renderer)
     : m_Runtime(runtime),
       m_Renderer(renderer),
       m_Dialogs(std::make_shared<DesktopDialogPlugin>(m_Bridge)),
-      m_Presenter(*m_Dialogs) {
+      m_Presenter(*m_Dialogs),
+      m_Sdk(std::make_shared<DesktopSdkPlugin>(runtime.GetSettings().persistentDataPath)),
+      m_AdPresenter(*m_Sdk) {
     assert(!g_Current && "one bridge module per runtime");
     g_Current = this;
     m_Bridge.RegisterClass(NativeDialogPlugin::kClassName, m_Dialogs);
+    m_Bridge.RegisterClass(SdkPlugin::kEntryClass, m_Sdk);
+    RegisterJavaLangStandIns(m_Bridge);
     JavaBridge::SetCurrent(&m_Bridge);
     m_Runtime.SetFrameStep(FrameStage::Platform, this);
     if (m_Renderer) m_Renderer->AddSource(this);
@@ -33,14 +39,29 @@ BridgeModule::~BridgeModule() {
 
 BridgeModule* BridgeModule::Current() { return g_Current; }
 
+std::string_view BridgeModule::CoveringView() const {
+    // Drawn in this order, so the ad is the top one when both are open.
+    if (m_Sdk->GetFullScreen()) return "the full-screen ad";
+    if (m_Dialogs->GetTop()) return "the dialog box";
+    return {};
+}
+
 void BridgeModule::RunFrameStep() {
     const ScreenState& screen = m_Runtime.GetScreen();
-    m_Presenter.HandleInput(m_Runtime.GetInput(), screen.width, screen.height);
+    InputState& input = m_Runtime.GetInput();
+    m_Sdk->DeliverCallbacks();
+    m_AdPresenter.HandleInput(input, screen.width, screen.height);
+    m_Presenter.HandleInput(input, screen.width, screen.height);
+    // Ads run in real time: a paused game (time scale 0) does not stop a video.
+    m_Sdk->Advance(m_Runtime.GetTime().unscaledDeltaTime);
     m_Bridge.DeliverMessages();
 }
 
 void BridgeModule::EmitDraws(DrawList& list, const Camera* camera, int) {
-    if (!camera) m_Presenter.EmitDraws(list);
+    if (camera) return;
+    m_AdPresenter.DrawBanners(list);
+    m_Presenter.EmitDraws(list);
+    m_AdPresenter.DrawFullScreen(list);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/bridge/DesktopDialogPlugin.h"
+#include "engine/bridge/ModalTouches.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -49,9 +50,7 @@ private:
     void RefreshTexts(const DesktopDialogPlugin::Box& box);
 
     DesktopDialogPlugin& m_Plugin;
-    std::vector<int> m_Taken;  // fingers whose touches the box takes
-    int m_PressFinger = -1;
-    Vector2 m_PressPosition{0, 0};
+    ModalTouches m_Touches;
     int m_TextsFor = 0;  // id of the box m_Texts were made for
     std::vector<TextRun> m_Title;
     std::vector<TextRun> m_Message;

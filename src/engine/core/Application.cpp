@@ -99,6 +99,15 @@ bool Application::IsFocused() { return State().focused; }
 void Application::Quit() { State().quitRequested = true; }
 bool Application::IsQuitRequested() { return State().quitRequested; }
 
+void Application::Fail(std::string_view reason) {
+    Log::Error(reason);
+    ApplicationState& state = State();
+    if (state.failure.empty()) state.failure = reason.empty() ? std::string_view("the game stopped on an error") : reason;
+    state.quitRequested = true;
+}
+
+const std::string& Application::GetFailure() { return State().failure; }
+
 bool Application::OpenURL(std::string_view url) {
     const std::string lower = Lower(url.substr(0, 8));
     const bool allowed = lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");

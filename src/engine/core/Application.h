@@ -36,6 +36,7 @@ struct ApplicationState {
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
+    std::string failure;
 };
 
 // The running application: platform, language, package identifier, where it may keep
@@ -53,6 +54,11 @@ public:
     // Asks the runtime to stop after the current frame.
     static void Quit();
     static bool IsQuitRequested();
+    // Asks the runtime to stop after the current frame because the game cannot go on: the
+    // reason goes to the diagnostic log and the program exits non-zero with it.
+    static void Fail(std::string_view reason);
+    // The reason of the first Fail of the run; empty when nothing failed.
+    static const std::string& GetFailure();
     // Opens a web address with the system's handler, never through a shell. Addresses
     // without an http, https or mailto scheme are refused with a diagnostic.
     static bool OpenURL(std::string_view url);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,11 @@ void Log::Debug(std::string_view text, LogLevel level) { Write({LogChannel::Debu
 Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
 
 void Log::Write(const LogRecord& record) {
+    // Messages quote names and values read from files; their bytes must not break the log.
+    if (!IsUtf8(record.text)) {
+        Write({record.channel, record.level, EscapeInvalidUtf8(record.text)});
+        return;
+    }
     if (const Sink& sink = CurrentSink()) {
         sink(record);
         return;

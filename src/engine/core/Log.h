@@ -30,6 +30,7 @@ public:
 
     // Replaces the sink and returns the previous one; an empty sink restores stderr.
     static Sink SetSink(Sink sink);
+    // Bytes that are not UTF-8 are written as "\xNN".
     static void Write(const LogRecord& record);
 };
 

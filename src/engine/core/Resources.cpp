@@ -93,7 +93,7 @@ void Resources::RegisterCategory(std::string category, std::vector<std::string> 
 
 bool Resources::HasCategory(std::string_view category) { return State().categories.contains(std::string(category)); }
 
-Asset* Resources::LoadAsset(std::string_view category, std::string_view path) {
+Asset* Resources::LoadAsset(std::string_view category, std::string_view path, bool reportMissing) {
     ResourcesState& state = State();
     std::string key = Str(category, '\n', path);
     if (auto it = state.cache.find(key); it != state.cache.end()) return it->second.get();
@@ -104,7 +104,7 @@ Asset* Resources::LoadAsset(std::string_view category, std::string_view path) {
         return nullptr;
     }
     std::unique_ptr<Asset> asset;
-    if (auto file = Resolve(path, categoryIt->second.extensions)) {
+    if (auto file = Resolve(path, categoryIt->second.extensions, reportMissing)) {
         asset = categoryIt->second.loader(*file, std::string(path));
         if (asset) {
             asset->SetResourcePath(std::string(path));

@@ -34,13 +34,14 @@ class Resources {
 public:
     template <class T>
     static T* Load(std::string_view path) {
-        Asset* asset = LoadAsset(T::kCategory, path);
-        if (!asset) return nullptr;
-        T* typed = dynamic_cast<T*>(asset);
-        if (!typed) ReportWrongType(path, T::kCategory);
-        return typed;
+        return Typed<T>(LoadAsset(T::kCategory, path), path);
     }
-    static Asset* LoadAsset(std::string_view category, std::string_view path);
+    // Load for content that may be left out: a path that names no file is no diagnostic.
+    template <class T>
+    static T* LoadOptional(std::string_view path) {
+        return Typed<T>(LoadAsset(T::kCategory, path, false), path);
+    }
+    static Asset* LoadAsset(std::string_view category, std::string_view path, bool reportMissing = true);
 
     static void RegisterCategory(std::string category, std::vector<std::string> extensions, AssetLoader loader);
     static bool HasCategory(std::string_view category);
@@ -61,6 +62,13 @@ public:
 
 private:
     static void ReportWrongType(std::string_view path, std::string_view category);
+    template <class T>
+    static T* Typed(Asset* asset, std::string_view path) {
+        if (!asset) return nullptr;
+        T* typed = dynamic_cast<T*>(asset);
+        if (!typed) ReportWrongType(path, T::kCategory);
+        return typed;
+    }
 };
 
 }  // namespace engine

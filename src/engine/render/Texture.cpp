@@ -13,6 +13,21 @@ std::uint32_t BigEndian32(const unsigned char* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
 }
 
+// Whether the chunks from `at` on (length, type, data, checksum each) run whole up to the
+// end chunk: a file cut short ends before it. Only the chunk headers are read.
+bool ReachesEndChunk(std::ifstream& in, std::uint64_t at, std::uint64_t fileSize) {
+    std::array<unsigned char, 8> chunk{};
+    while (at + 12 <= fileSize) {
+        in.seekg(static_cast<std::streamoff>(at));
+        in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
+        if (!in) return false;
+        const std::uint64_t length = BigEndian32(chunk.data());
+        if (std::equal(chunk.begin() + 4, chunk.end(), "IEND")) return at + 12 + length <= fileSize;
+        at += 12 + length;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, const std::string& resourcePath) {
@@ -31,6 +46,12 @@ std::unique_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, con
     const std::uint32_t height = BigEndian32(&header[20]);
     if (width == 0 || height == 0 || width > 16384 || height > 16384) {
         Log::Error(Str("picture '", resourcePath, "' (", file.string(), "): unusable size ", width, " x ", height));
+        return nullptr;
+    }
+    std::error_code ec;
+    const std::uint64_t fileSize = std::filesystem::file_size(file, ec);
+    if (ec || !ReachesEndChunk(in, 8, fileSize)) {
+        Log::Error(Str("picture '", resourcePath, "' (", file.string(), ") is cut short: the file ends before its last chunk"));
         return nullptr;
     }
     return std::make_unique<Texture>(file, static_cast<int>(width), static_cast<int>(height));

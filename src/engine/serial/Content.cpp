@@ -75,6 +75,26 @@ std::unique_ptr<Asset> LoadDataAsset(const fs::path& file, const std::string& pa
 
 }  // namespace
 
+bool IsPackageIdentifier(std::string_view identifier) {
+    if (identifier.size() > 255) return false;
+    int labels = 0;
+    bool atLabelStart = true;
+    for (const char ch : identifier) {
+        const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+        if (ch == '.') {
+            if (atLabelStart) return false;
+            atLabelStart = true;
+        } else if (atLabelStart) {
+            if (!letter) return false;
+            atLabelStart = false;
+            ++labels;
+        } else if (!letter && !(ch >= '0' && ch <= '9') && ch != '_' && ch != '-') {
+            return false;
+        }
+    }
+    return !atLabelStart && labels >= 2;
+}
+
 std::optional<ProjectSettings> ReadProjectSettings(const fs::path& contentRoot) {
     const fs::path file = contentRoot / "ProjectSettings.json";
     std::error_code ec;
@@ -91,20 +111,33 @@ std::optional<ProjectSettings> ReadProjectSettings(const fs::path& contentRoot) 
     ProjectSettings settings;
     settings.document = *document;
     auto text = [&](const char* key, std::string& out) {
-        if (auto it = document->find(key); it != document->end()) {
-            if (it->is_string()) out = it->get<std::string>();
-            else Log::Error(Str(file.string(), ": \"", key, "\" must be a string"));
+        auto it = document->find(key);
+        if (it == document->end()) return true;
+        if (!it->is_string()) {
+            Log::Error(Str(file.string(), ": \"", key, "\" must be a string, found ", JsonTypeName(*it)));
+            return false;
         }
+        out = it->get<std::string>();
+        return true;
     };
-    text("identifier", settings.identifier);
+    // The identifier becomes the data folder's name and the save key: a bad one stops here
+    // rather than fall back to another key.
+    if (!text("identifier", settings.identifier)) return std::nullopt;
+    if (!IsPackageIdentifier(settings.identifier)) {
+        Log::Error(Str(file.string(), ": \"identifier\" '", settings.identifier,
+                       "' is not a plain reverse-domain name such as com.example.escape; the game does not start"));
+        return std::nullopt;
+    }
     text("productName", settings.productName);
-    if (auto it = document->find("scenes"); it != document->end() && it->is_array()) {
+    if (auto it = document->find("scenes"); it == document->end()) {
+        Log::Error(Str(file.string(), ": \"scenes\", the build list, is missing"));
+    } else if (!it->is_array()) {
+        Log::Error(Str(file.string(), ": \"scenes\", the build list, must be an array of scene names, found ", JsonTypeName(*it)));
+    } else {
         for (const Json& scene : *it) {
             if (scene.is_string()) settings.scenes.push_back(scene.get<std::string>());
             else Log::Error(Str(file.string(), ": \"scenes\" holds scene names"));
         }
-    } else {
-        Log::Error(Str(file.string(), ": \"scenes\", the build list, is missing"));
     }
     return settings;
 }

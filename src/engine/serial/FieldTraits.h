@@ -1,5 +1,5 @@
 #pragma once
-#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -40,15 +40,16 @@ struct FieldTraits<bool> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(T& out, const Json& j, ReadContext& ctx) {
-        if (j.is_number_integer()) {
-            out = static_cast<T>(j.get<long long>());
+        if (auto value = NumberAs<T>(j)) {
+            out = *value;
             return true;
         }
-        if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-            out = static_cast<T>(j.get<double>());
-            return true;
+        using Limits = std::numeric_limits<T>;
+        if (j.is_number()) {
+            ctx.Error(Str("expected a whole number from ", +Limits::min(), " to ", +Limits::max(), ", found ", j.dump()));
+        } else {
+            ctx.Error(Str("expected a whole number, found ", JsonTypeName(j)));
         }
-        ctx.Error(Str("expected a whole number, found ", JsonTypeName(j)));
         return false;
     }
     static Json Write(T v, const WriteContext&) { return v; }
@@ -57,12 +58,16 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool Read(T& out, const Json& j, ReadContext& ctx) {
-        if (!j.is_number()) {
-            ctx.Error(Str("expected a number, found ", JsonTypeName(j)));
-            return false;
+        if (auto value = NumberAs<T>(j)) {
+            out = *value;
+            return true;
         }
-        out = j.get<T>();
-        return true;
+        if (j.is_number()) {
+            ctx.Error(Str("expected a number within the range of a ", sizeof(T) == sizeof(float) ? "float" : "double", ", found ", j.dump()));
+        } else {
+            ctx.Error(Str("expected a number, found ", JsonTypeName(j)));
+        }
+        return false;
     }
     static Json Write(T v, const WriteContext&) { return v; }
 };
@@ -71,11 +76,9 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(T& out, const Json& j, ReadContext& ctx) {
-        if (!j.is_number_integer()) {
-            ctx.Error(Str("expected a whole number, found ", JsonTypeName(j)));
-            return false;
-        }
-        out = static_cast<T>(j.get<long long>());
+        std::underlying_type_t<T> value{};
+        if (!FieldTraits<decltype(value)>::Read(value, j, ctx)) return false;
+        out = static_cast<T>(value);
         return true;
     }
     static Json Write(T v, const WriteContext&) { return static_cast<long long>(v); }
@@ -104,11 +107,13 @@ bool ReadFloats(float* out, const Json& j, ReadContext& ctx, int minimum) {
     }
     float values[N] = {};
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            ctx.Error(Str("expected numbers in the array, found ", JsonTypeName(j[i])));
+        auto value = NumberAs<float>(j[i]);
+        if (!value) {
+            ctx.Error(j[i].is_number() ? Str("expected numbers within the range of a float, found ", j[i].dump())
+                                       : Str("expected numbers in the array, found ", JsonTypeName(j[i])));
             return false;
         }
-        values[i] = j[i].get<float>();
+        values[i] = *value;
     }
     for (int i = 0; i < N; ++i) out[i] = i < static_cast<int>(j.size()) ? values[i] : 0.0f;
     return true;
@@ -232,10 +237,7 @@ struct FieldTraits<Ref<T>> {
 
 template <class E>
 bool ReadEnum(E& out, const Json& j, ReadContext& ctx, const std::vector<std::pair<std::string, E>>& names) {
-    if (j.is_number_integer()) {
-        out = static_cast<E>(j.get<long long>());
-        return true;
-    }
+    if (j.is_number()) return FieldTraits<E>::Read(out, j, ctx);
     if (j.is_string()) {
         for (const auto& [text, value] : names) {
             if (text == j.get<std::string>()) {

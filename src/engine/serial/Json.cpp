@@ -1,17 +1,141 @@
 #include "engine/serial/Json.h"
 
-#include "engine/core/Log.h"
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Resources.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
+namespace {
 
-std::optional<Json> ParseJson(std::string_view text, std::string_view source) {
+// Builds the document from the parser's events (nlohmann's SAX interface), keeping the
+// nesting bounded and noticing keys given twice, which the library's own builder
+// silently overwrites. Works with its own stack, so no depth of input recurses.
+class DocumentBuilder {
+public:
+    DocumentBuilder(std::string_view source, const JsonReport& report) : m_Source(source), m_Report(report) {}
+
+    Json TakeDocument() { return std::move(m_Document); }
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Json::string_t& key) {
+        Level& level = m_Open.back();
+        if (level.value->contains(key)) {
+            const std::string path = PathText();
+            m_Report(LogLevel::Warning,
+                     Str(m_Source, ": ", path, path.empty() ? "" : ": ", "duplicate key \"", key, "\"; the last value is used"));
+        }
+        level.key = std::move(key);
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const Json::exception& error) {
+        // Syntax errors give their line; range errors only this byte position.
+        const bool placed = std::string_view(error.what()).find(" line ") != std::string_view::npos;
+        ReportError(error, placed ? std::string() : Str(" (at byte ", position, ")"));
+        return false;
+    }
+
+    void ReportError(const Json::exception& error, std::string_view where) {
+        // The library's messages begin with its own tag ("[json.exception.parse_error.101] ").
+        std::string_view message = error.what();
+        if (message.starts_with('[')) message.remove_prefix(std::min(message.find("] ") + 2, message.size()));
+        m_Report(LogLevel::Error, Str(m_Source, ": not valid JSON: ", EscapeInvalidUtf8(message), where));
+    }
+
+private:
+    struct Level {
+        Json* value;
+        std::string key;       // objects: the key of the member being read
+        std::size_t count = 0;  // arrays: members read so far
+    };
+
+    Json* Place(Json&& value) {
+        if (m_Open.empty()) {
+            m_Document = std::move(value);
+            return &m_Document;
+        }
+        Level& level = m_Open.back();
+        if (level.value->is_array()) {
+            ++level.count;
+            level.value->push_back(std::move(value));
+            return &level.value->back();
+        }
+        Json& member = (*level.value)[level.key];
+        member = std::move(value);
+        return &member;
+    }
+
+    bool Add(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    bool Open(Json&& container) {
+        if (static_cast<int>(m_Open.size()) >= kMaxJsonDepth) {
+            m_Report(LogLevel::Error, Str(m_Source, ": arrays and objects nest deeper than ", kMaxJsonDepth, " levels; not read"));
+            return false;
+        }
+        m_Open.push_back({Place(std::move(container)), {}, 0});
+        return true;
+    }
+
+    bool Close() {
+        m_Open.pop_back();
+        return true;
+    }
+
+    // "objects[2].components[0]": the object being read.
+    std::string PathText() const {
+        std::string path;
+        for (const Level& level : m_Open) {
+            if (level.value->is_array()) {
+                if (level.count > 0) path += Str('[', level.count - 1, ']');
+            } else if (&level != &m_Open.back()) {
+                if (!path.empty()) path += '.';
+                path += level.key;
+            }
+        }
+        return path;
+    }
+
+    std::string_view m_Source;
+    const JsonReport& m_Report;
+    Json m_Document;
+    std::vector<Level> m_Open;
+};
+
+}  // namespace
+
+std::optional<Json> ParseJson(std::string_view text, std::string_view source, const JsonReport& report) {
+    DocumentBuilder builder(source, report);
     try {
-        return Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::parse_error& error) {
-        Log::Error(Str(source, ": not valid JSON: ", error.what()));
+        if (!Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true, true)) return std::nullopt;
+    } catch (const Json::exception& error) {
+        builder.ReportError(error, {});
         return std::nullopt;
     }
+    return builder.TakeDocument();
+}
+
+std::optional<Json> ParseJson(std::string_view text, std::string_view source) {
+    static const JsonReport toLog = [](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) Log::Error(message);
+        else Log::Warning(message);
+    };
+    return ParseJson(text, source, toLog);
 }
 
 std::optional<Json> LoadJsonFile(const std::filesystem::path& file) {

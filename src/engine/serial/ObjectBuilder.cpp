@@ -54,7 +54,8 @@ void ObjectBuilder::ApplyObjectKeys(GameObject& object, const Json& node) {
         else m_Context.Error("\"tag\" must be a string");
     }
     if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer()) object.SetLayer(it->get<int>());
+        const auto layer = it->is_number_integer() ? NumberAs<int>(*it) : std::nullopt;
+        if (layer) object.SetLayer(*layer);
         else m_Context.Error("\"layer\" must be a whole number");
     }
     if (auto it = node.find("active"); it != node.end()) {

@@ -58,12 +58,12 @@ bool ReadContext::QueueReference(const Json& value, std::function<bool(Object*, 
             }
             ref.componentIndex = index->get<int>();
         }
-    } else if (value.is_object() && value.contains("instance") && value["instance"].is_number_integer()) {
+    } else if (value.is_object() && value.contains("instance") && NumberAs<int>(value["instance"])) {
         if (!m_AllowInstanceRefs) {
             Error("references by instance id are not allowed in content files");
             return false;
         }
-        ref.instanceId = value["instance"].get<int>();
+        ref.instanceId = *NumberAs<int>(value["instance"]);
     } else {
         Error(Str("expected a reference (\"Path/To/Object\" or {\"object\": path, \"component\": type}), found ",
                   JsonTypeName(value)));

@@ -24,6 +24,9 @@ std::unique_ptr<Asset> AudioClip::Load(const std::filesystem::path& file, const 
         Log::Error(Str(path, extension, ": not a usable sound: ", error));
         return nullptr;
     }
+    if (info->cutShort) {
+        Log::Warning(Str(path, extension, ": the file is cut short; the ", info->length, " s it holds play"));
+    }
     return std::make_unique<AudioClip>(*info, file);
 }
 

@@ -58,6 +58,7 @@ std::optional<AudioFileInfo> ReadWavInfo(std::string_view b, std::string& error)
         } else if (id == "data") {
             // A data chunk longer than the file (streamed or cut short): the bytes present count.
             dataBytes = size <= available ? size : available;
+            info.cutShort = size > available;
             break;
         }
         at = body + static_cast<std::size_t>(std::min<std::uint64_t>(size + (size & 1), available));
@@ -111,11 +112,13 @@ std::optional<AudioFileInfo> ReadOggInfo(std::string_view b, std::string& error)
         const auto granule = static_cast<std::int64_t>(U64(b, at + 6));
         const std::uint32_t serial = U32(b, at + 14);
         const std::size_t segments = static_cast<unsigned char>(b[at + 26]);
-        if (at + kHeader + segments > b.size()) break;
+        info.cutShort = at + kHeader + segments > b.size();
+        if (info.cutShort) break;
         std::size_t bodySize = 0;
         for (std::size_t i = 0; i < segments; ++i) bodySize += static_cast<unsigned char>(b[at + kHeader + i]);
         const std::size_t body = at + kHeader + segments;
-        if (body + bodySize > b.size()) break;  // cut short: the pages before count
+        info.cutShort = body + bodySize > b.size();
+        if (info.cutShort) break;  // the pages before count
         if (first) {
             first = false;
             stream = serial;

@@ -13,6 +13,7 @@ struct AudioFileInfo {
     int sampleRate = 0;
     long long frames = 0;  // samples per channel
     double length = 0;     // seconds
+    bool cutShort = false; // the file ends before its samples do: what it holds counts
 };
 
 // RIFF/WAVE: the "fmt " chunk gives the rate and frame size, the "data" chunk the frames.

@@ -137,16 +137,20 @@ void Tween::BeginIfNeeded() {
     Invoke(&Callbacks::onStart);
 }
 
+int Tween::LoopAt(float time) const {
+    if (m_Duration <= 0) return 0;
+    // In doubles and clamped before the conversion: a tiny duration gives more loops than an int holds.
+    const double loop = std::floor(static_cast<double>(time) / m_Duration);
+    const double last = m_Loops > 0 ? m_Loops - 1 : std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(loop, 0.0, last));
+}
+
 // Loop index and position (before easing) of a time; the end of the last loop belongs
 // to that loop.
 float Tween::LoopPosition(float time, int& loop) const {
-    if (m_Duration <= 0) {
-        loop = 0;
-        return 0;
-    }
-    loop = static_cast<int>(std::floor(time / m_Duration));
-    if (m_Loops > 0 && loop >= m_Loops) loop = m_Loops - 1;
-    float position = std::clamp(time - static_cast<float>(loop) * m_Duration, 0.0f, m_Duration);
+    loop = LoopAt(time);
+    if (m_Duration <= 0) return 0;
+    float position = std::clamp(static_cast<float>(time - static_cast<double>(loop) * m_Duration), 0.0f, m_Duration);
     if (m_LoopType == LoopType::Yoyo && loop % 2 == 1) position = m_Duration - position;
     return position;
 }
@@ -173,20 +177,22 @@ void Tween::GotoTime(float time, bool jump) {
         return;
     }
 
+    int crossed = 0;
     while (!m_Killed && serial == m_Serial) {
         const int loop = m_CompletedLoops;
-        const float loopStart = static_cast<float>(loop) * m_Duration;
-        const float loopEnd = loopStart + m_Duration;
+        const double loopStart = static_cast<double>(loop) * m_Duration;
+        const double loopEnd = loopStart + m_Duration;
         const bool lastLoop = m_Loops > 0 && loop >= m_Loops - 1;
         const bool backwards = m_LoopType == LoopType::Yoyo && loop % 2 == 1;
-        if (time < loopEnd) {
-            const float position = time - loopStart;
+        // Within this loop; or held in it once the loops can no longer be counted.
+        if (time < loopEnd || loop == std::numeric_limits<int>::max()) {
+            const float position = std::clamp(static_cast<float>(time - loopStart), 0.0f, m_Duration);
             render(backwards ? m_Duration - position : position, jump);
             m_Time = time;
             return;
         }
         render(backwards ? 0.0f : m_Duration, jump);
-        m_Time = loopEnd;
+        m_Time = static_cast<float>(loopEnd);
         m_CompletedLoops = loop + 1;
         // The last advance reports its values before the tween completes.
         if (lastLoop && m_UpdateDue) {
@@ -200,6 +206,10 @@ void Tween::GotoTime(float time, bool jump) {
             return;
         }
         if (time <= loopEnd) return;
+        // Beyond kMaxLoopsPerAdvance, the loops one advance passes over are not played one
+        // by one: play goes on in the loop that holds `time`, so that an advance's work
+        // stays bounded whatever the duration and the number of loops.
+        if (++crossed >= kMaxLoopsPerAdvance) m_CompletedLoops = std::max(m_CompletedLoops, LoopAt(time));
         if (m_LoopType == LoopType::Restart) render(0, true);
     }
 }

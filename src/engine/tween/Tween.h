@@ -32,6 +32,9 @@ enum class LoopType {
 class Tween : public Object {
 public:
     using Callback = std::function<void()>;
+    // Loops one advance plays through one by one, each with its step callback; the rest
+    // of a longer advance is skipped to the loop it ends in.
+    static constexpr int kMaxLoopsPerAdvance = 64;
 
     ~Tween() override;
 
@@ -119,6 +122,8 @@ private:
     void Advance(float scaledDelta, float unscaledDelta);
     void BeginIfNeeded();
     void GotoTime(float time, bool jump);
+    // The loop that plays at `time` (the last one for times beyond it).
+    int LoopAt(float time) const;
     float LoopPosition(float time, int& loop) const;
     float Eased(float position) const;
     bool RefuseNested(const char* what) const;

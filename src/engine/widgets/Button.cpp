@@ -18,6 +18,8 @@ void Button::OnDisable() {
 
 Graphic* Button::GetTargetGraphic() const { return m_TargetGraphic.Get(); }
 
+void Button::SetTargetGraphicRef(Ref<Graphic> graphic) { SetTargetGraphic(graphic.Get()); }
+
 void Button::SetTargetGraphic(Graphic* graphic) {
     if (Graphic* old = m_TargetGraphic.Get()) old->SetTintColor(Color::White());
     m_TargetGraphic = graphic;

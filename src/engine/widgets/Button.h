@@ -27,7 +27,7 @@ public:
     Graphic* GetTargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
     Ref<Graphic> GetTargetGraphicRef() const { return m_TargetGraphic; }
-    void SetTargetGraphicRef(Ref<Graphic> graphic) { SetTargetGraphic(graphic.Get()); }
+    void SetTargetGraphicRef(Ref<Graphic> graphic);
     Color GetPressedColor() const { return m_PressedColor; }
     void SetPressedColor(Color color) { m_PressedColor = color; }
     Color GetDisabledColor() const { return m_DisabledColor; }

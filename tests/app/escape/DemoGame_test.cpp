@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "EscapeSystem.h"
 #include "Player.h"
 #include "audio/NBAudioManager.h"
+#include "engine/bridge/BridgeModule.h"
+#include "engine/bridge/DesktopSdkSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/fsm/Fsm.h"
 #include "engine/fsm/FsmComponent.h"
@@ -44,10 +49,18 @@ protected:
     std::string SpriteOf(std::string_view object) const {
         return harness->Find(object)->GetComponent<engine::SpriteRenderer>()->GetSprite()->GetName();
     }
-    // Taps and waits out what the tap started (an opening, a scene change's fade).
+    // Taps as a player does (a covered object fails the test) and waits out what the tap
+    // started (an opening, a scene change's fade).
     void Tap(std::string_view object, float seconds = 1.0f) {
-        harness->TapObject(object);
+        const engine::drive::Outcome tapped = harness->Drive().Tap(object);
+        EXPECT_TRUE(tapped) << tapped.Message();
         harness->StepSeconds(seconds);
+    }
+    // A level shows an interstitial when it starts (once the ads have loaded, a moment
+    // after launch); a player waits it out and closes it.
+    void CloseLevelAd() {
+        const engine::drive::Outcome closed = harness->Drive().CloseAd(10);
+        EXPECT_TRUE(closed) << closed.Message();
     }
     engine::Json UserData() const {
         return engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kKey));
@@ -63,6 +76,7 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     EXPECT_EQ(Scene(), "Welcome");
     Tap("Canvas/StartButton");
     EXPECT_EQ(Scene(), "Hall") << "a new game resumes at level 0";
+    CloseLevelAd();
     const engine::FsmVariable* stage = engine::FsmModule::Find()->GetGlobals().FindInt("LMGlobalCurStage");
     ASSERT_NE(stage, nullptr) << "declared in the project settings";
     EXPECT_EQ(stage->GetInt(), 1);
@@ -76,6 +90,7 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     EXPECT_EQ(StateOf("Door"), "Opened");
     Tap("Door", 2.0f);
     EXPECT_EQ(Scene(), "Workshop");
+    CloseLevelAd();
     EXPECT_EQ(UserData()["sceneLevelIndex"], 4);
     ASSERT_TRUE(Nimbo::NBDirector::SP()->LoadScene("Hall"));
     harness->Step(2);
@@ -89,6 +104,7 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     Start();
     Tap("Canvas/StartButton", 2.0f);
     EXPECT_EQ(Scene(), "Workshop") << "Start resumes the stored level after a restart";
+    CloseLevelAd();
     ASSERT_TRUE(Nimbo::NBDirector::SP()->LoadScene("Hall"));
     harness->Step(2);
     EXPECT_EQ(StateOf("CabinetLeft"), "Opened") << "restored from PmData.Qiro";
@@ -175,6 +191,42 @@ TEST(DemoPlayerTest, AHeadlessRunOnAnEmptyDataFolderStartsAtTheTitleAndLeavesANe
     EXPECT_EQ(file["answerData"]["index"], 1);
     EXPECT_TRUE(file["hntList"].is_null());
     EXPECT_EQ(file.begin().key(), "sceneLevelIndex");
+}
+
+// The title's rate and more-games buttons are the store channel's spots: the channel the
+// plug-in reports picks the rate page, and the Oppo store puts its game centre in the
+// more-games button's place.
+TEST_F(DemoGameTest, TheTitlesRateAndMoreGamesLinksDifferByChannel) {
+    struct Case {
+        const char* channel;
+        const char* ratePage;
+        bool gameCentre;
+    };
+    const Case cases[] = {
+        {"default", "https://store.example.com/apps/com.qiro.escape/rate", false},
+        {"oppo", "https://oppo.example.com/app/com.qiro.escape/rate", true},
+        {"xiaomi", "https://xiaomi.example.com/details?id=com.qiro.escape", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        std::ofstream(data.Path() / engine::DesktopSdkSettings::kFileName) << R"({"channel": ")" << c.channel << "\"}";
+        Start();
+        Tap("RateLink", 0.1f);
+        const std::vector<std::string>& opened = harness->Backend().GetOpenedURLs();
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), c.ratePage);
+        EXPECT_EQ(harness->Find("Canvas/MoreGamesLink") == nullptr, c.gameCentre);
+        EXPECT_EQ(harness->Find("Canvas/OppoGameCenter(Clone)") != nullptr, c.gameCentre);
+        if (!c.gameCentre) {
+            Tap("MoreGamesLink", 0.1f);
+            EXPECT_EQ(harness->Backend().GetOpenedURLs().back(), "https://games.example.com/qiro");
+        } else {
+            Tap("OppoGameCenter", 0.1f);
+            const std::vector<std::string>& calls = engine::BridgeModule::Current()->GetSdkPlugin().GetCustomMethods();
+            ASSERT_FALSE(calls.empty());
+            EXPECT_EQ(calls.back(), "OppoGameCenter.JumpLeisureSubject");
+        }
+    }
 }
 
 }  // namespace

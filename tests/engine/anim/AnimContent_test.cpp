@@ -45,7 +45,7 @@ protected:
     AnimContentTest() {
         engine::TypeRegistry::Get().Component<OpenedCounter>("OpenedCounter");
         OpenedCounter::s_Count = 0;
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"]})");
         content.Write("Animations/DoorOpen.anim", kOpenClip);
         content.Write("Animations/Door.controller", kController);
     }
@@ -126,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Animations/Bad.anim: curves[0]: a key is [time, value]"},
         BadFile{"bad event", "Animations/Bad.anim", R"({"events": [{"time": "soon", "function": "F"}]})", "Animations/Bad.anim: events[0]: an event is"},
         BadFile{"unknown key", "Animations/Bad.anim", R"({"curvez": []})", "Animations/Bad.anim: unknown key \"curvez\""},
+        BadFile{"key beyond a float", "Animations/Bad.anim", R"({"curves": [{"property": "localPosition.x", "keys": [[0, 1e300]]}]})",
+                "Animations/Bad.anim: curves[0]: a key is [time, value]"},
+        BadFile{"length beyond a float", "Animations/Bad.anim", R"({"length": 1e300})", "Animations/Bad.anim: \"length\" is a number of seconds"},
+        BadFile{"event argument beyond an int", "Animations/Bad.anim", R"({"events": [{"time": 0, "function": "F", "int": 1e10}]})",
+                "Animations/Bad.anim: events[0].int: expected a whole number from"},
         BadFile{"missing clip", "Animations/Bad.controller", R"({"states": [{"name": "A", "clip": "Animations/Nothing"}]})",
                 "Animations/Bad.controller: states[0].clip: the resource 'Animations/Nothing' could not be loaded"},
         BadFile{"unknown default state", "Animations/Bad.controller", R"({"layers": [{"states": [{"name": "A"}], "defaultState": "B"}]})",

@@ -18,7 +18,7 @@ namespace {
 class AnimRenderTest : public ::testing::Test {
 protected:
     void Boot(const std::string& objects) {
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"], "sortingLayers": ["Default", "Front"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"], "sortingLayers": ["Default", "Front"]})");
         content.Write("Pictures/Shut.png", testing_support::MakePngHeader(32, 32));
         content.Write("Pictures/Ajar.png", testing_support::MakePngHeader(32, 32));
         // The door fades out, turns red on its label, and swaps its picture halfway.

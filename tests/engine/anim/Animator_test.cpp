@@ -178,6 +178,29 @@ TEST_F(AnimatorTest, LoopingStatesWrapAndSendTheirEventsEveryLoop) {
     EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).loop);
 }
 
+TEST_F(AnimatorTest, AnUpdateThatCrossesSeveralCyclesSendsTheEventsOfEach) {
+    animator->Update(7);  // cycles 0..3 of the 2 s loop
+    EXPECT_EQ(recorder->received, (Lines{"OnLoop", "OnLoop", "OnLoop", "OnLoop"}));
+}
+
+// A speed of 1e12, or a clip of 1e-12 s, crosses billions of cycles a frame: the update
+// ends, sending the events of a bounded number of them.
+TEST_F(AnimatorTest, HostileSpeedsAndClipLengthsFinishTheirUpdate) {
+    const auto bound = static_cast<std::size_t>(Animator::kMaxCyclesPerUpdate + 2);
+    animator->SetSpeed(1e12f);
+    animator->Update(0.1f);
+    EXPECT_GT(recorder->received.size(), 2u);
+    EXPECT_LE(recorder->received.size(), bound);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
+
+    recorder->received.clear();
+    animator->SetSpeed(1);
+    idle.SetLength(1e-12f);
+    engine.Step(2);
+    EXPECT_GT(recorder->received.size(), 2u);
+    EXPECT_LE(recorder->received.size(), 2 * bound);
+}
+
 TEST_F(AnimatorTest, SpeedsScaleTheAdvance) {
     animator->Play("Open", 1, 0);  // layer 1 plays Open at speed 2
     animator->SetSpeed(0.5f);

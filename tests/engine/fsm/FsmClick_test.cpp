@@ -16,7 +16,7 @@ namespace {
 class FsmClickTest : public ::testing::Test {
 protected:
     FsmClickTest() {
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"]})");
         content.Write("Scenes/Main.json", R"({"objects": [
             {"name": "Camera", "tag": "MainCamera", "transform": {"localPosition": [0, 0, -10]},
              "components": [{"type": "Camera", "orthographicSize": 4.8}, {"type": "Physics2DRaycaster"}]},

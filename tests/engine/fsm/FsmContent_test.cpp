@@ -40,7 +40,7 @@ protected:
     // Writes a project with one scene holding `objects` and starts the engine on it (not
     // booted, so that a test can announce the diagnostics it expects).
     testing_support::Harness& Make(const std::string& objects) {
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"],
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"],
             "fsmGlobals": [{"name": "Stage", "type": "int", "value": 3}, {"name": "Hero", "type": "gameObject"}]})");
         content.Write("Scenes/Main.json", "{\"objects\": [" + objects + "]}");
         harness = std::make_unique<testing_support::Harness>(testing_support::HarnessOptions{.content = content.Path(), .boot = false});

@@ -8,6 +8,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "support/Harness.h"
 #include "support/PictureFiles.h"
 
@@ -54,6 +55,17 @@ TEST_F(RenderContentTest, SpritesFromPicturesAndAtlasesAndLayersFromSettings) {
     EXPECT_EQ(atlas->GetSpriteCount(), 2);
     EXPECT_NE(atlas->GetSprite("coin"), nullptr);
     EXPECT_EQ(atlas->GetSprite("huge"), nullptr);
+}
+
+TEST_F(RenderContentTest, APictureCutShortIsADiagnosticAndIsNotLoaded) {
+    std::string cut = testing_support::MakePngHeader(64, 64);
+    cut.resize(cut.size() - 6);  // into the last chunk
+    content.Write("Pictures/Cut.png", cut);
+    testing_support::Harness harness({.content = content.Path(), .scene = "Level", .boot = false});
+    harness.Logs().Expect("picture 'Pictures/Cut'");
+    EXPECT_EQ(engine::Resources::Load<engine::Texture>("Pictures/Cut"), nullptr);
+    EXPECT_EQ(harness.Logs().Count("is cut short"), 1);
+    EXPECT_NE(engine::Resources::Load<engine::Texture>("Pictures/Door"), nullptr) << "a whole file loads";
 }
 
 TEST_F(RenderContentTest, BadSpritesAndLayersAreDiagnosticsWithFileAndPath) {

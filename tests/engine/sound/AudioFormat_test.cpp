@@ -91,6 +91,8 @@ TEST(AudioFormatTest, AWavCutShortCountsTheBytesItHas) {
     auto info = ReadWavInfo(wav, error);
     ASSERT_TRUE(info) << error;
     EXPECT_DOUBLE_EQ(info->length, 0.5);
+    EXPECT_TRUE(info->cutShort);
+    EXPECT_FALSE(ReadWavInfo(MakeWav(1000, 1, 16, 1000), error)->cutShort);
 }
 
 struct BadWav {
@@ -157,6 +159,7 @@ TEST(AudioFormatTest, AnOggCutShortCountsTheWholePagesBeforeTheCut) {
     auto info = ReadOggInfo(ogg, error);
     ASSERT_TRUE(info) << error;
     EXPECT_DOUBLE_EQ(info->length, 0.5);
+    EXPECT_TRUE(info->cutShort);
 }
 
 TEST(AudioFormatTest, OggWithoutIdentificationOrAudioIsRefused) {

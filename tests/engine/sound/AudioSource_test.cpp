@@ -23,7 +23,7 @@ namespace {
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"]})");
         content.Write("Sounds/Knock.wav", testing_support::MakeWav(1000, 1, 16, 500));  // 0.5 s
         content.Write("Sounds/Broken.wav", "RIFF is all there is");
     }
@@ -49,6 +49,20 @@ TEST_F(AudioSourceTest, ClipsLoadWithNameAndLengthAndBrokenFilesAreReported) {
     EXPECT_EQ(knock->GetFrequency(), 1000);
     harness->Logs().Expect("Sounds/Broken.wav: not a usable sound: not a RIFF/WAVE file");
     EXPECT_EQ(engine::Resources::Load<engine::AudioClip>("Sounds/Broken"), nullptr);
+}
+
+TEST_F(AudioSourceTest, ASoundCutShortLoadsWhatItHasWithAWarning) {
+    std::string cut = testing_support::MakeWav(1000, 1, 16, 500);
+    cut.resize(cut.size() - 500);
+    content.Write("Sounds/Cut.wav", cut);
+    Boot("");
+    harness->Logs().Expect("Sounds/Cut.wav: the file is cut short");
+    auto* clip = engine::Resources::Load<engine::AudioClip>("Sounds/Cut");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->GetLength(), 0.25f);
+    EXPECT_EQ(harness->Logs().Count("cut short"), 1);
+    EXPECT_NE(engine::Resources::Load<engine::AudioClip>("Sounds/Knock"), nullptr);
+    EXPECT_EQ(harness->Logs().Count("cut short"), 1) << "a whole file loads without a word";
 }
 
 TEST_F(AudioSourceTest, ASourcePlaysForItsClipsLengthOnTheVirtualClock) {

@@ -19,7 +19,7 @@ class SdlAudioMixerTest : public ::testing::Test {
 protected:
     SdlAudioMixerTest() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"]})");
         content.Write("Sounds/Hum.wav", testing_support::MakeWav(22050, 1, 16, 22050 * 5));  // 5 s
         std::string mp3 = testing_support::MakeWav(22050, 1, 16, 100);
         mp3[20] = 0x55;  // a compressed format SDL_mixer does not decode from WAV

@@ -15,7 +15,7 @@ namespace {
 class TweenActionsTest : public ::testing::Test {
 protected:
     void Boot(const std::string& fsm) {
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"]})");
         content.Write("Scenes/Main.json", std::string(R"({"objects": [{"name": "Box"},
             {"name": "Script", "components": [{"type": "FsmComponent", "fsm": )") + fsm + "}]}]}");
         harness = std::make_unique<testing_support::Harness>(

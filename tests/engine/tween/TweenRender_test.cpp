@@ -17,7 +17,7 @@ namespace {
 class TweenRenderTest : public ::testing::Test {
 protected:
     TweenRenderTest() {
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"]})");
         content.Write("Scenes/Main.json", R"({"objects": [
             {"name": "Mask", "components": [{"type": "SpriteRenderer", "color": [0, 0, 0, 0]},
               {"type": "FsmComponent", "fsm": {"states": [{"name": "Show", "actions": [

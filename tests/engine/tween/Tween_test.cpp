@@ -106,6 +106,55 @@ TEST_F(TweenTest, YoyoLoopsPlayEveryOtherLoopBackwards) {
     EXPECT_TRUE(tween.IsComplete());
 }
 
+// Rewound, or sent back into a loop that plays backwards, a yoyo tween shows the pose of
+// that point: away from a loop's midpoint, reading it forwards would show another one.
+TEST_F(TweenTest, YoyoTweensSentBackwardsShowThePoseOfThatPoint) {
+    engine::Transform& mover = MakeObject();
+    Tween& tween = Tweens::LocalMove(mover, {1, 0, 0}, 1.0f).SetEase(Ease::InQuad).SetLoops(4, LoopType::Yoyo).SetAutoKill(false);
+    struct Jump {
+        float time, x;  // InQuad of the position in its loop, read backwards in odd loops
+    };
+    for (const Jump& jump : {Jump{3.9f, 0.01f}, Jump{3.2f, 0.64f}, Jump{2.3f, 0.09f}, Jump{1.1f, 0.81f}, Jump{0.7f, 0.49f}}) {
+        tween.Goto(jump.time);
+        EXPECT_NEAR(mover.GetLocalPosition().x, jump.x, 1e-5f) << "at " << jump.time;
+    }
+    tween.Goto(3.8f);
+    tween.Rewind();
+    EXPECT_NEAR(mover.GetLocalPosition().x, 0.0f, 1e-6f);
+    EXPECT_EQ(tween.GetCompletedLoops(), 0);
+    EXPECT_FALSE(tween.IsPlaying());
+}
+
+TEST_F(TweenTest, CompletingJumpsThroughEveryLoopWithItsCallbacks) {
+    engine::Transform& mover = MakeObject();
+    Tween& tween = Tweens::LocalMove(mover, {1, 0, 0}, 0.5f).SetLoops(5).OnStepComplete(Record("step")).OnComplete(Record("complete"));
+    tween.Complete();
+    EXPECT_EQ(log, (Lines{"step", "step", "step", "step", "step", "complete"}));
+}
+
+// A tiny duration with endless loops, or billions of loops, used to take one turn per
+// loop in a frame and overflow the loop counter: the advance ends, with a bounded number
+// of step callbacks, in the loop that holds its time.
+TEST_F(TweenTest, AdvancesThatCrossCountlessLoopsFinish) {
+    int steps = 0;
+    engine::Transform& mover = MakeObject();
+    Tween& endless = Tweens::LocalMove(mover, {1, 0, 0}, 1e-30f).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
+    Step(3);
+    EXPECT_TRUE(endless.IsPlaying());
+    EXPECT_GT(endless.GetCompletedLoops(), Tween::kMaxLoopsPerAdvance);
+    EXPECT_GE(steps, 3);
+    EXPECT_LE(steps, 3 * Tween::kMaxLoopsPerAdvance);
+    EXPECT_TRUE(mover.GetLocalPosition().x >= 0 && mover.GetLocalPosition().x <= 1);
+
+    steps = 0;
+    engine::Transform& other = MakeObject("Other");
+    Tween& many = Tweens::LocalMove(other, {1, 0, 0}, 1e-6f).SetLoops(2000000000).OnStepComplete([&] { ++steps; }).OnComplete(Record("complete"));
+    many.Complete();
+    EXPECT_EQ(log, (Lines{"complete"}));
+    EXPECT_LE(steps, Tween::kMaxLoopsPerAdvance + 1);
+    EXPECT_EQ(other.GetLocalPosition().x, 1.0f);
+}
+
 TEST_F(TweenTest, EndlessLoopsNeverComplete) {
     engine::Transform& hand = MakeObject();
     hand.SetLocalPosition({0, 400, 0});

@@ -80,8 +80,10 @@ bool SdlBackend::Init() {
             Log::Info(Str("player: no window: ", SDL_GetError()));
             return false;
         }
-        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        m_VSync = m_Renderer != nullptr;
+        // On a fixed clock nothing waits for the display.
+        const Uint32 vsync = m_Options.fixedClock ? 0 : SDL_RENDERER_PRESENTVSYNC;
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | vsync);
+        m_VSync = m_Renderer != nullptr && vsync != 0;
         if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
         if (!m_Renderer) {
             Log::Info(Str("player: no renderer: ", SDL_GetError()));
@@ -208,7 +210,7 @@ void SdlBackend::HandleEvents(PlatformEvents& events) {
 float SdlBackend::BeginFrame(InputState& input, PlatformEvents& events) {
     HandleEvents(events);
     m_Input.BuildFrame(input);
-    if (m_Options.offscreen) return m_Options.offscreenFrameTime;
+    if (m_Options.offscreen || m_Options.fixedClock) return m_Options.fixedFrameTime;
     const unsigned long long now = SDL_GetPerformanceCounter();
     const double seconds = static_cast<double>(now - m_LastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     m_LastCounter = now;
@@ -220,7 +222,7 @@ void SdlBackend::EndFrame() {
     if (m_Window) {
         SDL_RenderPresent(m_Renderer);
         // Without vertical sync, keep to about 60 frames a second.
-        if (!m_VSync) {
+        if (!m_VSync && !m_Options.fixedClock) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - m_LastCounter) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());
             if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
@@ -245,6 +247,52 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
     if (!saved) Log::Error(Str("player: cannot write the screenshot ", file.string(), ": ", SDL_GetError()));
     if (read) SDL_FreeSurface(read);
     return saved;
+}
+
+void SdlBackend::ToWindow(Vector2 screen, int& x, int& y) const {
+    SDL_RenderLogicalToWindow(m_Renderer, screen.x, static_cast<float>(m_Options.height) - screen.y, &x, &y);
+}
+
+void SdlBackend::PushMouseButton(Vector2 screen, bool down) {
+    if (!m_Window) return;
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(m_Window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    ToWindow(screen, event.button.x, event.button.y);
+    m_PushedButtonDown = down;
+    SDL_PushEvent(&event);
+}
+
+void SdlBackend::PushMouseMotion(Vector2 screen) {
+    if (!m_Window) return;
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(m_Window);
+    event.motion.state = m_PushedButtonDown ? SDL_BUTTON_LMASK : 0;
+    ToWindow(screen, event.motion.x, event.motion.y);
+    SDL_PushEvent(&event);
+}
+
+void SdlBackend::PushEnterBackground() {
+    if (!m_Window) return;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(m_Window);
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    event = {};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&event);
+}
+
+void SdlBackend::PushQuit() {
+    if (!m_Window) return;
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
 }
 
 bool SdlBackend::OpenURL(std::string_view url) {

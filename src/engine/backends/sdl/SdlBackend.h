@@ -22,7 +22,11 @@ struct SdlBackendOptions {
     // Draw into a surface in memory: no window and no display needed, a fixed frame time.
     bool offscreen = false;
     std::string title = "Escape";
-    float offscreenFrameTime = 1.0f / 60.0f;
+    // Game time per frame on a fixed clock: always offscreen, and in a window with
+    // fixedClock (a script playing in it: frames follow each other as fast as they are
+    // drawn). Otherwise a window runs on the real clock at about 60 frames a second.
+    float fixedFrameTime = 1.0f / 60.0f;
+    bool fixedClock = false;
 };
 
 // The SDL2 platform: a resizable window showing the game's screen scaled to fit (or an
@@ -47,11 +51,23 @@ public:
     // Writes the last drawn frame as a PNG; false with a diagnostic on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
 
+    // For scripts playing in the window: events put into the window's own queue, handled
+    // at the next frame exactly like the user's. Points are on the game's screen (pixels,
+    // origin bottom left); the left button is the one pressed. Nothing happens offscreen.
+    void PushMouseButton(Vector2 screen, bool down);
+    void PushMouseMotion(Vector2 screen);
+    // The window loses the focus and the app goes to the background, as when the user
+    // switches to another one.
+    void PushEnterBackground();
+    void PushQuit();
+
 private:
     explicit SdlBackend(const SdlBackendOptions& options);
     bool Init();
     void HandleEvents(PlatformEvents& events);
     int TouchFinger(long long sdlFinger);
+    // A point of the game's screen in the window's coordinates, as mouse events carry it.
+    void ToWindow(Vector2 screen, int& x, int& y) const;
 
     SdlBackendOptions m_Options;
     ScreenState m_Screen;
@@ -67,6 +83,7 @@ private:
     bool m_MouseHeld = false;
     bool m_Minimized = false;
     bool m_VSync = false;
+    bool m_PushedButtonDown = false;
 };
 
 }  // namespace engine

@@ -18,12 +18,19 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 std::unique_ptr<IAudioMixer> CreateSdlAudioMixer(int channels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(Str("audio: SDL cannot start its audio: ", SDL_GetError()));
+        Log::Warning(Str("audio: no sound (SDL has no audio driver: ", SDL_GetError(), "); playing in silence"));
+        return nullptr;
+    }
+    // A driver that lists no output device at all has nothing to open; opening it anyway
+    // makes the sound library print its own complaints.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        Log::Warning(Str("audio: no sound device (", SDL_GetCurrentAudioDriver(), " lists none); playing in silence"));
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(Str("audio: no audio device: ", Mix_GetError()));
+        Log::Warning(Str("audio: the sound device cannot be opened (", Mix_GetError(), "); playing in silence"));
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -38,7 +38,8 @@ private:
 };
 
 // Opens the audio device (SDL_AUDIODRIVER chooses the driver; "dummy" plays into nothing)
-// and returns a mixer on it, or nullptr with a diagnostic when there is no device.
+// and returns a mixer on it, or nullptr with one warning when there is no device: the
+// game then plays in silence.
 std::unique_ptr<IAudioMixer> CreateSdlAudioMixer(int channels = 32);
 
 }  // namespace engine

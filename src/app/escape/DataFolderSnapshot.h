@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace escape_player {
+
+// The files of a data folder as they are at one moment, to put the folder back as it was:
+// what a killed app leaves on disk, whatever its teardown writes afterwards.
+class DataFolderSnapshot {
+public:
+    static DataFolderSnapshot Take(const std::filesystem::path& folder);
+    // Rewrites the files that changed, brings back the ones removed and removes the ones
+    // added since; what cannot be done is a diagnostic.
+    void Restore() const;
+
+private:
+    std::filesystem::path m_Folder;
+    std::map<std::filesystem::path, std::string> m_Files;  // by path below the folder
+};
+
+}  // namespace escape_player

@@ -1,0 +1,33 @@
+#pragma once
+#include "PlayerBackend.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/drive/PointerInput.h"
+
+namespace engine {
+class DrawList;
+}
+
+namespace escape_player {
+
+// The game without a window or sound device, on a fixed clock; screenshots draw the last
+// frame's draw list offscreen (when the player is built with SDL).
+class HeadlessPlayerBackend final : public PlayerBackend {
+public:
+    HeadlessPlayerBackend(int width, int height) : m_Backend(width, height), m_Pointer(m_Backend) {}
+
+    engine::IBackend& Get() override { return m_Backend; }
+    const char* Mode() const override { return "headless"; }
+    void Attach(engine::Engine& engine) override;
+    void Detach() override { m_DrawList = nullptr; }
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+    engine::drive::IPointerInput& Pointer() override { return m_Pointer; }
+    void SendToBackground() override;
+    void RequestQuit() override { m_Backend.Quit(); }
+
+private:
+    engine::HeadlessBackend m_Backend;
+    engine::drive::HeadlessPointer m_Pointer;
+    const engine::DrawList* m_DrawList = nullptr;
+};
+
+}  // namespace escape_player

@@ -1,0 +1,106 @@
+// The verbs that check what the game shows and what it saved.
+#include <algorithm>
+
+#include "GameSession.h"
+#include "WalkScript.h"
+#include "WalkVerbs.h"
+#include "drive/SaveRecord.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/drive/Inspect.h"
+#include "engine/drive/TargetKinds.h"
+#include "engine/drive/TargetLookup.h"
+
+namespace escape_player::walk_verbs {
+namespace {
+
+using engine::Str;
+using engine::drive::Outcome;
+using engine::drive::Result;
+
+constexpr const char* kProgressFile = "UserData.Qiro";
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+// The object of an expectation, or "expected <what>, found no object ...".
+Result<engine::GameObject*> Find(std::string_view target, std::string_view what) {
+    Result<engine::GameObject*> object = engine::drive::FindTarget(target);
+    if (!object) return Expected(what, object.ToOutcome());
+    return object;
+}
+
+Outcome ExpectActiveAs(const WalkStep& step, bool active) {
+    const std::string what = Str(step.args[0], active ? " active" : " inactive");
+    const auto object = Find(step.args[0], what);
+    if (!object) return object.ToOutcome();
+    if ((*object)->IsActiveInHierarchy() == active) return Outcome::Success();
+    return Outcome::Failure(Str("expected ", what, ", found it ", active ? "inactive" : "active"));
+}
+
+// A value as a script writes it: JSON when it reads as JSON (3, true, "text", [1, 2]),
+// else the words as a string.
+nlohmann::ordered_json ScriptValue(const std::string& text) {
+    nlohmann::ordered_json value = nlohmann::ordered_json::parse(text, nullptr, false);
+    return value.is_discarded() ? nlohmann::ordered_json(text) : value;
+}
+
+}  // namespace
+
+Outcome ExpectScene(WalkContext&, const WalkStep& step) {
+    const std::string& active = engine::SceneManager::GetActiveScene().GetName();
+    if (active == step.args[0]) return Outcome::Success();
+    return Outcome::Failure(Str("expected scene ", step.args[0], ", found scene ", active));
+}
+
+Outcome ExpectState(WalkContext&, const WalkStep& step) {
+    const std::string what = Str(step.args[0], " in state ", step.args[1]);
+    const Result<std::string> state = engine::drive::ActiveStateOf(step.args[0]);
+    if (!state) return Expected(what, state.ToOutcome());
+    if (*state == step.args[1]) return Outcome::Success();
+    return Outcome::Failure(Str("expected ", what, ", found ", state->empty() ? "its machine not started yet" : *state));
+}
+
+Outcome ExpectActive(WalkContext&, const WalkStep& step) { return ExpectActiveAs(step, true); }
+
+Outcome ExpectInactive(WalkContext&, const WalkStep& step) { return ExpectActiveAs(step, false); }
+
+Outcome ExpectText(WalkContext&, const WalkStep& step) {
+    const std::string what = Str(step.args[0], " to show \"", step.args[1], "\"");
+    const auto object = Find(step.args[0], what);
+    if (!object) return object.ToOutcome();
+    const Result<std::string> text = engine::drive::TextOf(**object);
+    if (!text) return Expected(what, text.ToOutcome());
+    if (*text == step.args[1]) return Outcome::Success();
+    return Outcome::Failure(Str("expected ", what, ", found \"", *text, "\""));
+}
+
+Outcome ExpectBag(WalkContext&, const WalkStep& step) {
+    const std::string what = step.args.empty() ? std::string("the bag empty") : "the bag to hold " + Joined(step.args);
+    const auto bag = engine::drive::TargetKinds::Require("bag");
+    if (!bag) return Expected(what, bag.ToOutcome());
+    std::vector<std::string> held = (*bag)->Ids();
+    std::vector<std::string> wanted = step.args;
+    std::sort(held.begin(), held.end());
+    std::sort(wanted.begin(), wanted.end());
+    if (held == wanted) return Outcome::Success();
+    return Outcome::Failure(Str("expected ", what, ", found ", held.empty() ? std::string("it empty") : Joined((*bag)->Ids())));
+}
+
+Outcome ExpectSave(WalkContext& context, const WalkStep& step) {
+    const std::string what = Str(kProgressFile, " ", step.args[0], " = ", step.args[1]);
+    const auto record = escape_drive::SaveRecord::Read(context.game.DataPath(), kProgressFile, engine::Application::GetIdentifier());
+    if (!record) return Expected(what, record.ToOutcome());
+    const auto value = record->At(step.args[0]);
+    if (!value) return Expected(what, value.ToOutcome());
+    if (*value == ScriptValue(step.args[1])) return Outcome::Success();
+    return Outcome::Failure(Str("expected ", what, ", found ", value->dump()));
+}
+
+}  // namespace escape_player::walk_verbs

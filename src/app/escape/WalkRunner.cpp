@@ -1,0 +1,118 @@
+#include "WalkRunner.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+
+#include "GameSession.h"
+#include "Player.h"
+#include "PlayerBackend.h"
+#include "WalkScript.h"
+#include "WalkVerbs.h"
+#include "engine/core/Log.h"
+
+namespace escape_player {
+namespace fs = std::filesystem;
+namespace {
+
+// A new empty folder under the system's temporary folder, removed with the object.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "escape-walk-XXXXXX").string();
+        if (mkdtemp(pattern.data())) m_Path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!m_Path.empty()) fs::remove_all(m_Path, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& Path() const { return m_Path; }
+
+private:
+    fs::path m_Path;
+};
+
+bool ReadScript(const fs::path& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool StartGame(GameSession& game) { return game.Start() && RunFirstFrame(game); }
+
+// Plays the steps; the exit status.
+int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, std::ostream& out) {
+    WalkContext context{game, backend, out};
+    const auto startedAt = std::chrono::steady_clock::now();
+    auto failed = [&](int line, const std::string& message) {
+        out << script.file << ":" << line << ": " << message << "\n";
+        return 1;
+    };
+    auto noStart = [&game] { return "expected the game to start, found " + game.StartFailure(); };
+    for (const WalkStep& step : script.steps) {
+        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(step.line, noStart());
+        if (const engine::drive::Outcome done = step.verb->run(context, step); !done) return failed(step.line, done.Message());
+    }
+    // A script that plays nothing still checks that the game starts.
+    if (!game.IsRunning() && !StartGame(game)) return failed(script.steps.empty() ? 1 : script.steps.back().line, noStart());
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+    const double played = game.PlayedSeconds();
+    out << "escape: " << script.file << " passed: " << script.steps.size() << " steps, " << played << " s of game time in "
+        << real << " s (" << (real > 0 ? played / real : 0) << " times real time)\n";
+    return 0;
+}
+
+}  // namespace
+
+int RunWalkthrough(const PlayerOptions& options, std::ostream& out) {
+    if (options.frames >= 0 || options.atFrame > 0 || !options.screenshot.empty()) {
+        out << "escape: --script plays its script to the end; --frames, --screenshot and --at-frame do not go with it "
+               "(the verb screenshot FILE takes pictures)\n";
+        return 2;
+    }
+    if (options.window && options.headless) {
+        out << "escape: --window and --headless exclude each other\n";
+        return 2;
+    }
+    SessionOptions session{options.content, options.data, options.scene, engine::SystemLanguage::English};
+    if (!options.language.empty() && !ParseLanguage(options.language, session.language, out)) return 2;
+
+    const std::string file = options.script.string();
+    std::string text;
+    if (!ReadScript(options.script, text)) {
+        out << "escape: cannot read the script " << file << "\n";
+        return 2;
+    }
+    std::vector<std::string> errors;
+    const WalkScript script = ParseWalkScript(text, file, errors);
+    for (const std::string& error : errors) out << error << "\n";
+    if (!errors.empty()) {
+        out << "escape: " << file << " has " << errors.size() << (errors.size() == 1 ? " error" : " errors") << "; nothing was played\n";
+        return 2;
+    }
+
+    std::optional<ScratchFolder> scratch;
+    if (session.data.empty()) {
+        scratch.emplace();
+        if (scratch->Path().empty()) {
+            out << "escape: no temporary data folder could be made; give one with --data\n";
+            return 1;
+        }
+        session.data = scratch->Path();
+    }
+    const BackendRequest request{options.window ? ScreenChoice::Window : ScreenChoice::Headless, options.width, options.height, true};
+    const std::unique_ptr<PlayerBackend> backend = PlayerBackend::Open(request, out);
+    if (!backend) return 1;
+    out << "escape: " << backend->Mode() << ", " << options.width << "x" << options.height << ", script " << file << ", data in "
+        << session.data.string() << (scratch ? " (removed at the end)" : "") << "\n";
+    GameSession game(*backend, std::move(session));
+    return Play(script, game, *backend, out);
+}
+
+}  // namespace escape_player

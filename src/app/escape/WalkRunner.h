@@ -1,0 +1,16 @@
+#pragma once
+#include <iosfwd>
+
+namespace escape_player {
+
+struct PlayerOptions;
+
+// Plays a walkthrough script (PlayerOptions::script, see WalkScript and WalkVerbs) on the
+// content: headless on a fixed clock, or in the window with `window`, from the data
+// folder given (a fresh temporary one, removed afterwards, when none is). The game starts
+// at the first step that plays; the first failure stops the script, printed as
+// "FILE:LINE: expected …, found …". Returns the exit status: 0 when every step held, 1 on
+// a failure, 2 when the script or the options are wrong (nothing is played then).
+int RunWalkthrough(const PlayerOptions& options, std::ostream& out);
+
+}  // namespace escape_player
