@@ -8,6 +8,7 @@
 #include "game/QCatPuzzleGame.h"
 #include "items/BagPanel.h"
 #include "items/BagPanelCtrl.h"
+#include "items/BagTargetKind.h"
 #include "items/LMAddItem.h"
 #include "items/LMAtlasManager.h"
 #include "items/LMClickOrDropUseItem.h"
@@ -121,6 +122,7 @@ void InstallItems(engine::Engine&) {
     Nimbo::NBUIPanels::SetFactory(Lumo::LMUIConfig::BagPanel,
                                   [](const Nimbo::NBUIVo& entry) { return std::make_unique<BagPanelCtrl>(entry); });
     QCatPuzzleGame::Hooks().createPropsFeatureManager = [](QCatPuzzleGame&) { return std::make_unique<QPropsFeatureManager>(); };
+    engine::drive::TargetKinds::Register(BagTargetKind::kPrefix, std::make_unique<BagTargetKind>());
 }
 
 }  // namespace Qiro

@@ -6,6 +6,7 @@
 #include "game/GameInstall.h"
 #include "input/InputInstall.h"
 #include "items/ItemsInstall.h"
+#include "panels/PanelsInstall.h"
 #include "sdk/SdkInstall.h"
 #include "ui/UIInstall.h"
 
@@ -20,6 +21,7 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Lumo::InstallActions(engine);
     Qiro::InstallGame(engine);
     Qiro::InstallItems(engine);
+    Qiro::InstallPanels(engine);
 }
 
 }  // namespace escape_system
