@@ -2,7 +2,8 @@
 // installed: 200 machines whose active states replay an animator state and measure a
 // distance every frame (LMAnimatorPlay and LMVector2Distance with everyFrame), and a
 // finger dragging over a QTriggerListener whose drag callback has a subscriber. Time and
-// heap allocations per frame; an idle frame of the same scene for comparison.
+// heap allocations per frame; the program ends with each figure's ratio to an idle frame of
+// the same scene, from the same run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "framework/FrameworkInstall.h"
 #include "input/InputInstall.h"
 #include "support/AllocationCounter.h"
+#include "support/RatiosAfterRun.h"
 #include "support/BenchContent.h"
 
 
@@ -127,4 +129,5 @@ BENCHMARK(BM_IdleMachines);
 BENCHMARK(BM_EveryFrameActions);
 BENCHMARK(BM_DragOverTriggerListener);
 
-BENCHMARK_MAIN();
+// Each figure over the idle frame of the same scene.
+ESCAPE_BENCHMARK_MAIN_WITH_RATIOS({"BM_EveryFrameActions", "BM_IdleMachines"}, {"BM_DragOverTriggerListener", "BM_IdleMachines"})

@@ -1,5 +1,5 @@
 // One frame over 1,000 objects with two components each that do nothing, against a bare
-// loop making the same virtual calls on the same components.
+// loop making the same virtual calls on the same components, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/AgainstBaseline.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -39,31 +40,23 @@ struct World {
     }
 };
 
-void BM_Frame(benchmark::State& state) {
+// Against the same three virtual calls per component that a frame makes (Update,
+// LateUpdate, OnGUI) from plain vectors.
+void BM_FrameAgainstBareLoop(benchmark::State& state) {
     World world;
     bench_support::AllocationsPerIteration allocations(state);
-    for (auto _ : state) allocations.Measure([&] { world.runtime->Frame(); });
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(kObjects * kComponentsPerObject) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-// The same three virtual calls per component that a frame makes (Update, LateUpdate, OnGUI).
-void BM_BareLoop(benchmark::State& state) {
-    World world;
+    bench_support::AgainstBaseline timing(state, "component", kObjects * kComponentsPerObject);
     for (auto _ : state) {
-        for (engine::Component* c : world.components) c->Update();
-        for (engine::Component* c : world.components) c->LateUpdate();
-        for (engine::Component* c : world.components) c->OnGUI();
-        benchmark::ClobberMemory();
+        timing.Step([&] { allocations.Measure([&] { world.runtime->Frame(); }); });
+        timing.Baseline([&] {
+            for (engine::Component* c : world.components) c->Update();
+            for (engine::Component* c : world.components) c->LateUpdate();
+            for (engine::Component* c : world.components) c->OnGUI();
+        });
     }
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(kObjects * kComponentsPerObject) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Frame);
-BENCHMARK(BM_BareLoop);
+BENCHMARK(BM_FrameAgainstBareLoop)->UseManualTime();
 BENCHMARK_MAIN();

@@ -1,9 +1,12 @@
 // 200 state machines with two actions each, in their steady state, one frame at a time:
 // machines that stay in a state whose actions work every frame, and machines that change
 // state every frame (leaving and entering two actions, the state-changed callback).
-// Reports the time per machine per frame and the heap allocations per frame (goal: none).
+// Each against the same work written by hand, in the same run. Reports the time per
+// machine per frame and the heap allocations per frame (goal: none).
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/fsm/FsmComponent.h"
 #include "engine/fsm/FsmModule.h"
+#include "support/AgainstBaseline.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -76,17 +80,69 @@ struct World {
     }
 };
 
+// The machines' work by hand: two actions per state called through virtual functions;
+// a change of state exits the leaving state's actions, enters the new state's and calls
+// the state-changed callback.
+class BareAction {
+public:
+    virtual ~BareAction() = default;
+    virtual void Enter() {}
+    // True when the machine is to change state.
+    virtual bool Update(int& counter) = 0;
+    virtual void Exit() {}
+};
+
+class BareCountUp final : public BareAction {
+public:
+    bool Update(int& counter) override {
+        ++counter;
+        return false;
+    }
+};
+
+class BareSendWhenPast final : public BareAction {
+public:
+    explicit BareSendWhenPast(int bound) : m_Bound(bound) {}
+    bool Update(int& counter) override { return counter > m_Bound; }
+
+private:
+    int m_Bound;
+};
+
+struct BareMachine {
+    std::array<std::array<std::unique_ptr<BareAction>, 2>, 2> states;
+    std::size_t state = 0;
+    int counter = 0;
+    std::function<void(std::size_t)> changed = [](std::size_t) {};
+
+    explicit BareMachine(bool switching) {
+        for (auto& actions : states) {
+            actions = {std::make_unique<BareCountUp>(), std::make_unique<BareSendWhenPast>(switching ? 0 : 1 << 30)};
+        }
+    }
+    void Update() {
+        bool change = false;
+        for (const auto& action : states[state]) change = action->Update(counter) || change;
+        if (!change) return;
+        for (const auto& action : states[state]) action->Exit();
+        state ^= 1;
+        for (const auto& action : states[state]) action->Enter();
+        changed(state);
+    }
+};
+
 void Run(benchmark::State& state, bool switching) {
     World world(switching);
-    std::size_t allocations = 0;
+    std::vector<BareMachine> bare;
+    for (int i = 0; i < kMachines; ++i) bare.emplace_back(switching);
+    bench_support::AllocationsPerIteration allocations(state);
+    bench_support::AgainstBaseline timing(state, "machine", kMachines);
     for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        world.runtime->Frame();
-        allocations += scope.Count();
+        timing.Step([&] { allocations.Measure([&] { world.runtime->Frame(); }); });
+        timing.Baseline([&] {
+            for (BareMachine& machine : bare) machine.Update();
+        });
     }
-    state.counters["ns_per_machine"] = benchmark::Counter(static_cast<double>(kMachines) * static_cast<double>(state.iterations()),
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 void BM_MachinesInAState(benchmark::State& state) { Run(state, false); }
@@ -94,6 +150,6 @@ void BM_MachinesSwitchingEveryFrame(benchmark::State& state) { Run(state, true);
 
 }  // namespace
 
-BENCHMARK(BM_MachinesInAState);
-BENCHMARK(BM_MachinesSwitchingEveryFrame);
+BENCHMARK(BM_MachinesInAState)->UseManualTime();
+BENCHMARK(BM_MachinesSwitchingEveryFrame)->UseManualTime();
 BENCHMARK_MAIN();

@@ -1,9 +1,15 @@
 // Building and sorting the draw list for 1,000 sprites on four sorting layers, and one
-// event-system pass with a finger held over 200 overlapping 2D colliders.
+// event-system pass with a finger held over 200 overlapping 2D colliders, each against
+// its essential work written by hand, in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +25,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/Json.h"
+#include "support/AgainstBaseline.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -59,20 +66,71 @@ struct SpriteWorld {
     }
 };
 
+// The draw list's work by hand: each sprite's corners taken to the screen, then the
+// sprites sorted by sorting layer, order in layer and depth.
+struct BareDrawList {
+    struct Item {
+        std::array<engine::Vector2, 4> corners;
+        int layer;
+        int order;
+        float depth;
+        std::size_t index;
+    };
+    std::vector<Item> items;
+
+    void Build(const std::vector<engine::SpriteRenderer*>& renderers, const engine::Matrix4x4& toScreen) {
+        items.clear();
+        for (std::size_t i = 0; i < renderers.size(); ++i) {
+            engine::Vector3 world[4];
+            renderers[i]->GetWorldCorners(world);
+            Item item{{}, renderers[i]->GetSortingLayerValue(), renderers[i]->GetSortingOrder(), 0, i};
+            for (std::size_t c = 0; c < 4; ++c) {
+                const engine::Vector4 screen = toScreen * engine::Vector4(world[c], 1);
+                item.corners[c] = {screen.x, screen.y};
+                item.depth += 0.25f * screen.z;
+            }
+            items.push_back(item);
+        }
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            return std::tie(a.layer, a.order, b.depth, a.index) < std::tie(b.layer, b.order, a.depth, b.index);
+        });
+    }
+};
+
 void BM_DrawList1000Sprites(benchmark::State& state) {
     SpriteWorld world(1000);
-    std::size_t allocations = 0;
-    std::size_t frames = 0;
+    BareDrawList bare;
+    const engine::Matrix4x4 toScreen = engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>()->GetWorldToScreenMatrix();
+    bench_support::AllocationsPerIteration allocations(state);
+    bench_support::AgainstBaseline timing(state, "sprite", 1000);
     for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        world.render->RunFrameStep();
-        allocations += scope.Count();
-        ++frames;
-        benchmark::DoNotOptimize(world.render->GetDrawList().GetItems().data());
+        timing.Step([&] {
+            allocations.Measure([&] { world.render->RunFrameStep(); });
+            benchmark::DoNotOptimize(world.render->GetDrawList().GetItems().data());
+        });
+        timing.Baseline([&] {
+            bare.Build(engine::SpriteRenderer::GetAllEnabled(), toScreen);
+            benchmark::DoNotOptimize(bare.items.data());
+        });
     }
     state.counters["items"] = static_cast<double>(world.render->GetDrawList().GetItems().size());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
+
+// The raycast's work by hand: the finger's world point tested against every collider,
+// the hits sorted by order in layer.
+struct BareRaycast {
+    std::vector<const engine::Collider2D*> colliders;
+    std::vector<int> orders;
+    std::vector<std::pair<int, std::size_t>> hits;  // negated order, collider
+
+    void Run(engine::Vector2 point) {
+        hits.clear();
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            if (colliders[i]->OverlapPoint(point)) hits.push_back({-orders[i], i});
+        }
+        std::sort(hits.begin(), hits.end());
+    }
+};
 
 struct ColliderWorld {
     engine::HeadlessBackend backend;
@@ -80,6 +138,7 @@ struct ColliderWorld {
     std::unique_ptr<engine::Physics2DModule> physics;
     std::unique_ptr<engine::EventSystemModule> events;
     engine::EventSystem* system = nullptr;
+    BareRaycast bare;  // over the same colliders
 
     explicit ColliderWorld(int colliders) {
         runtime = std::make_unique<engine::Runtime>(engine::RuntimeSettings{}, backend);
@@ -95,8 +154,11 @@ struct ColliderWorld {
         for (int i = 0; i < colliders; ++i) {
             engine::GameObject& object = engine::GameObject::Create("Collider");
             object.GetTransform().SetLocalPosition({0.001f * static_cast<float>(i), 0, 0});
-            object.AddComponent<engine::BoxCollider2D>().SetSize({2, 2});
+            auto& collider = object.AddComponent<engine::BoxCollider2D>();
+            collider.SetSize({2, 2});
             object.AddComponent<engine::SpriteRenderer>().SetSortingOrder(i % 7);
+            bare.colliders.push_back(&collider);
+            bare.orders.push_back(i % 7);
         }
         backend.TouchDown(0, {270, 480});
         runtime->RunFrames(3);  // the finger is down and held
@@ -110,12 +172,21 @@ struct ColliderWorld {
 
 void BM_EventSystemPassOver200Colliders(benchmark::State& state) {
     ColliderWorld world(200);
+    const engine::Vector3 finger =
+        engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>()->ScreenToWorldPoint({270, 480, 0});
     bench_support::AllocationsPerIteration allocations(state, "allocs_per_pass");
-    for (auto _ : state) allocations.Measure([&] { world.system->Tick(); });
+    bench_support::AgainstBaseline timing(state, "collider", 200);
+    for (auto _ : state) {
+        timing.Step([&] { allocations.Measure([&] { world.system->Tick(); }); });
+        timing.Baseline([&] {
+            world.bare.Run({finger.x, finger.y});
+            benchmark::DoNotOptimize(world.bare.hits.data());
+        });
+    }
 }
 
 }  // namespace
 
-BENCHMARK(BM_DrawList1000Sprites);
-BENCHMARK(BM_EventSystemPassOver200Colliders);
+BENCHMARK(BM_DrawList1000Sprites)->UseManualTime();
+BENCHMARK(BM_EventSystemPassOver200Colliders)->UseManualTime();
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
 // Trigger updates over 300 colliders (boxes, circles and L-shaped outlines on a grid, half
 // of them triggers): standing still with each touching its neighbours (grid spacing 1) or
 // spread out (spacing 3), and packed with a tenth of them moving every frame. Against
-// them, the same shapes tested pair by pair without the bounds sweep.
+// each, in the same run, a bare double loop testing the bounds of every pair, and the
+// shapes of the pairs whose bounds meet, without the sweep.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "engine/physics2d/ITriggerHandler2D.h"
 #include "engine/physics2d/Physics2DModule.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+#include "support/AgainstBaseline.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -87,24 +89,46 @@ struct World {
     }
 };
 
-void Report(benchmark::State& state, std::size_t allocations, std::size_t updates) {
-    state.counters["ns_per_pair"] = benchmark::Counter(kPairs * static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_update"] = static_cast<double>(allocations) / static_cast<double>(updates);
+// Trigger detection as a bare double loop: each collider's bounds, then every pair with a
+// trigger whose bounds meet gets its shapes tested.
+struct BareTriggers {
+    std::vector<engine::Rect> bounds;
+
+    int Update(const std::vector<engine::Collider2D*>& colliders) {
+        bounds.clear();
+        for (const engine::Collider2D* collider : colliders) bounds.push_back(collider->GetBounds());
+        int touching = 0;
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+                if (!colliders[i]->IsTrigger() && !colliders[j]->IsTrigger()) continue;
+                const engine::Rect& a = bounds[i];
+                const engine::Rect& b = bounds[j];
+                if (a.xMax() < b.xMin() || b.xMax() < a.xMin() || a.yMax() < b.yMin() || b.yMax() < a.yMin()) continue;
+                touching += colliders[i]->Overlaps(*colliders[j]) ? 1 : 0;
+            }
+        }
+        return touching;
+    }
+};
+
+// Times one trigger update per iteration (after `prepare`, untimed) against the bare loop
+// over the same colliders.
+template <class Prepare>
+void Run(benchmark::State& state, World& world, Prepare prepare) {
+    BareTriggers bare;
+    bench_support::AllocationsPerIteration allocations(state, "allocs_per_update");
+    bench_support::AgainstBaseline timing(state, "pair", kPairs);
+    for (auto _ : state) {
+        prepare();
+        timing.Step([&] { allocations.Measure([&] { world.physics->UpdateTriggers(); }); });
+        timing.Baseline([&] { benchmark::DoNotOptimize(bare.Update(world.colliders)); });
+    }
 }
 
 void BM_TriggerUpdateSteady(benchmark::State& state) {
     World world(static_cast<float>(state.range(0)));
     world.physics->UpdateTriggers();
-    std::size_t allocations = 0;
-    std::size_t updates = 0;
-    for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        world.physics->UpdateTriggers();
-        allocations += scope.Count();
-        ++updates;
-    }
-    Report(state, allocations, updates);
+    Run(state, world, [] {});
     state.counters["contacts"] = world.physics->GetContactCount();
     state.counters["shape_tests"] = world.physics->GetShapeTestCount();
     if (world.physics->GetShapeTestCount() > 0) {
@@ -116,8 +140,6 @@ void BM_TriggerUpdateSteady(benchmark::State& state) {
 
 void BM_TriggerUpdateMoving(benchmark::State& state) {
     World world;
-    std::size_t allocations = 0;
-    std::size_t updates = 0;
     float side = 0.5f;
     auto move = [&] {
         side = -side;
@@ -131,35 +153,12 @@ void BM_TriggerUpdateMoving(benchmark::State& state) {
         world.physics->UpdateTriggers();
     }
     const long eventsBefore = world.Events();
-    for (auto _ : state) {
-        move();
-        bench_support::AllocationScope scope;
-        world.physics->UpdateTriggers();
-        allocations += scope.Count();
-        ++updates;
-    }
-    Report(state, allocations, updates);
-    state.counters["events_per_update"] = static_cast<double>(world.Events() - eventsBefore) / static_cast<double>(updates);
-}
-
-// Every pair's shapes tested directly, as an update without the sweep would.
-void BM_AllPairsWithoutSweep(benchmark::State& state) {
-    World world;
-    for (auto _ : state) {
-        int overlapping = 0;
-        for (std::size_t i = 0; i < world.colliders.size(); ++i) {
-            for (std::size_t j = i + 1; j < world.colliders.size(); ++j) {
-                overlapping += world.colliders[i]->Overlaps(*world.colliders[j]) ? 1 : 0;
-            }
-        }
-        benchmark::DoNotOptimize(overlapping);
-    }
-    Report(state, 0, 1);
+    Run(state, world, move);
+    state.counters["events_per_update"] = static_cast<double>(world.Events() - eventsBefore) / static_cast<double>(state.iterations());
 }
 
 }  // namespace
 
-BENCHMARK(BM_TriggerUpdateSteady)->Arg(1)->Arg(3);
-BENCHMARK(BM_TriggerUpdateMoving);
-BENCHMARK(BM_AllPairsWithoutSweep);
+BENCHMARK(BM_TriggerUpdateSteady)->Arg(1)->Arg(3)->UseManualTime();
+BENCHMARK(BM_TriggerUpdateMoving)->UseManualTime();
 BENCHMARK_MAIN();

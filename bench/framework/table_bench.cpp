@@ -1,11 +1,14 @@
-// Loading a 1,000-row item table (parse, rows read field by field, indexing by key).
+// Loading a 1,000-row item table (parse, rows read field by field, indexing by key),
+// against parsing its text alone, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Asset.h"
+#include "engine/serial/Json.h"
 #include "framework/BagItemVo.h"
+#include "support/AgainstBaseline.h"
 
 namespace {
 
@@ -26,21 +29,19 @@ void BM_LoadItemTable(benchmark::State& state) {
     constexpr int kRows = 1000;
     auto text = std::make_unique<engine::TextAsset>(ItemTable(kRows));
     text->SetResourcePath("Configs/BagItemCfg");
+    bench_support::AgainstBaseline timing(state, "row", kRows);
     for (auto _ : state) {
         auto table = std::make_unique<Qiro::BagItemVoCfgMgr>();
-        if (!table->Init(text.get()) || table->ItemTable().size() != kRows) state.SkipWithError("the table did not load");
-        state.PauseTiming();
+        timing.Step([&] {
+            if (!table->Init(text.get()) || table->ItemTable().size() != kRows) state.SkipWithError("the table did not load");
+        });
         table.reset();
-        state.ResumeTiming();
+        timing.Baseline([&] { benchmark::DoNotOptimize(engine::ParseJson(text->GetText(), "Configs/BagItemCfg.json")); });
     }
-    state.counters["us_per_load"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1e6,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["ns_per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * kRows,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(text->GetText().size()));
 }
 
 }  // namespace
 
-BENCHMARK(BM_LoadItemTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadItemTable)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_MAIN();

@@ -1,10 +1,10 @@
 // Whole frames of the engine with the framework and pointer input installed, on a scene of
 // 200 overlapping 2D colliders whose listeners filter raycasts (every other one lets the
 // pointer through; once without listeners, for comparison) and a UI bag column: a finger
-// held and moving over the colliders, the
-// same with an active drag whose UI entry follows the finger, and a finger scrolling the
-// bag through a slot's pass-through. Time and heap allocations per frame; an idle frame
-// (no touch) for comparison.
+// held and moving over the colliders, the same with an active drag whose UI entry follows
+// the finger, and a finger scrolling the bag through a slot's pass-through. Time and heap
+// allocations per frame; the program ends with each figure's ratio to an idle frame (no
+// touch) of the same scene, from the same run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -22,6 +22,7 @@
 #include "input/InputInstall.h"
 #include "input/UIDragEntry.h"
 #include "support/AllocationCounter.h"
+#include "support/RatiosAfterRun.h"
 #include "support/BenchContent.h"
 
 
@@ -167,4 +168,10 @@ BENCHMARK(BM_FingerOverFilteredColliders);
 BENCHMARK(BM_FingerOverUnfilteredColliders);
 BENCHMARK(BM_DragFollowingTheFinger);
 BENCHMARK(BM_ScrollingTheBagThroughASlot);
-BENCHMARK_MAIN();
+
+// Each figure over the idle frame of the same scene, and the filters' share.
+ESCAPE_BENCHMARK_MAIN_WITH_RATIOS({"BM_FingerOverFilteredColliders", "BM_IdleFrame"},
+                                  {"BM_FingerOverUnfilteredColliders", "BM_IdleFrame"},
+                                  {"BM_FingerOverFilteredColliders", "BM_FingerOverUnfilteredColliders"},
+                                  {"BM_DragFollowingTheFinger", "BM_IdleFrame"},
+                                  {"BM_ScrollingTheBagThroughASlot", "BM_IdleFrame"})

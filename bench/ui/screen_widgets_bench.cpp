@@ -1,6 +1,8 @@
 // Per-frame work of the page view and the vignette: a full frame while a finger drags a
-// page view back and forth, the page view easing toward its page, and a render step of a
-// camera whose vignette follows a moving point (its material is updated every frame).
+// page view back and forth (over the same frames without a finger), the page view easing
+// toward its page (against easing a rect by hand), and a render step of a camera whose
+// vignette follows a moving point, its material updated every frame (against one whose
+// vignette stays). Every ratio comes from one run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,7 +19,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/WidgetsModule.h"
+#include "support/AgainstBaseline.h"
 #include "support/AllocationCounter.h"
+#include "support/RatiosAfterRun.h"
 #include "ui/NBPageView.h"
 #include "ui/NBVignetteComponent.h"
 
@@ -98,23 +102,33 @@ void BM_FrameWhileDraggingAPageView(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
+// The same frames without a finger.
+void BM_PageViewIdleFrame(benchmark::State& state) {
+    PageWorld world;
+    bench_support::AllocationsPerIteration allocations(state);
+    for (auto _ : state) allocations.Measure([&] { world.runtime->Frame(); });
+}
+
+// Against easing a rect of the same canvas by hand toward the same point.
 void BM_PageViewEasingToAPage(benchmark::State& state) {
     PageWorld world;
-    std::size_t allocations = 0, frames = 0;
+    engine::RectTransform& bare =
+        MakeRect("Bare", engine::GameObject::Find("Canvas")->GetTransform(), {0, 0.5f}, {0, 0.5f}, {3200, 300}, {0, 0});
+    bench_support::AllocationsPerIteration allocations(state);
+    bench_support::AgainstBaseline timing(state, "frame", 1);
     int page = 0;
     for (auto _ : state) {
         if (!world.view->IsSettling()) {
-            state.PauseTiming();
             page = (page + 1) % 8;
             world.view->GotoPage(page, true);
-            state.ResumeTiming();
         }
-        bench_support::AllocationScope scope;
-        world.view->LateUpdate();
-        allocations += scope.Count();
-        ++frames;
+        timing.Step([&] { allocations.Measure([&] { world.view->LateUpdate(); }); });
+        timing.Baseline([&] {
+            const engine::Vector2 position = bare.GetAnchoredPosition();
+            const engine::Vector2 end(-400.0f * static_cast<float>(page), 0);
+            bare.SetAnchoredPosition(position + (end - position) * world.view->pageDamp);
+        });
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
 struct VignetteWorld {
@@ -138,22 +152,29 @@ struct VignetteWorld {
     }
 };
 
+// Against a render step of the same camera whose vignette stays where it is.
 void BM_RenderStepWithAMovingVignette(benchmark::State& state) {
     VignetteWorld world;
-    std::size_t allocations = 0, frames = 0;
+    bench_support::AllocationsPerIteration allocations(state);
+    bench_support::AgainstBaseline timing(state, "frame", 1);
+    std::size_t frames = 0;
     for (auto _ : state) {
-        world.vignette->SetCenterPos({0.001f * static_cast<float>(frames % 1000), 0});
-        bench_support::AllocationScope scope;
-        world.render->RunFrameStep();
-        allocations += scope.Count();
-        ++frames;
+        timing.Step([&] {
+            allocations.Measure([&] {
+                world.vignette->SetCenterPos({0.001f * static_cast<float>(frames++ % 1000), 0});
+                world.render->RunFrameStep();
+            });
+        });
+        timing.Baseline([&] { world.render->RunFrameStep(); });
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
 }  // namespace
 
 BENCHMARK(BM_FrameWhileDraggingAPageView);
-BENCHMARK(BM_PageViewEasingToAPage);
-BENCHMARK(BM_RenderStepWithAMovingVignette);
-BENCHMARK_MAIN();
+BENCHMARK(BM_PageViewIdleFrame);
+BENCHMARK(BM_PageViewEasingToAPage)->UseManualTime();
+BENCHMARK(BM_RenderStepWithAMovingVignette)->UseManualTime();
+
+// The dragged page view over the same frames without a finger.
+ESCAPE_BENCHMARK_MAIN_WITH_RATIOS({"BM_FrameWhileDraggingAPageView", "BM_PageViewIdleFrame"})

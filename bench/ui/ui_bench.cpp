@@ -1,10 +1,12 @@
 // Frames of the UI at rest: a panel on the persistent canvas with a long-press button
 // held down (its loop runs in the schedule every frame), and the native dialog's box open
 // with a finger held on it (the box takes the touch every frame and is drawn over the
-// frame). Also the backends' per-item question whether a material draws grey.
+// frame), each over the same frames with the panel hidden, from the same run. Also the
+// backends' per-item question whether a material draws grey, against asking it directly.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "EscapeSystem.h"
@@ -15,7 +17,9 @@
 #include "engine/serial/TypeRegistry.h"
 #include "framework/NBEventManager.h"
 #include "framework/NBUIEvent.h"
+#include "support/AgainstBaseline.h"
 #include "support/AllocationCounter.h"
+#include "support/RatiosAfterRun.h"
 #include "ui/NBButtonScale.h"
 #include "ui/NBDialogManager.h"
 #include "ui/NBUICtrlTemplate.h"
@@ -88,6 +92,8 @@ void BM_OpenDialogBoxWithAHeldFinger(benchmark::State& state) {
     });
 }
 
+// Against asking each material the question directly for the one grey shader (what the
+// backends would do without the table of shaders and their grey keywords).
 void BM_DrawsGrey(benchmark::State& state) {
     engine::ShaderFeatures::DeclareGreyKeyword(Nimbo::NBUIMaterial::kShader, Nimbo::NBUIMaterial::kGrayKeyword);
     std::vector<std::shared_ptr<engine::Material>> materials;
@@ -95,17 +101,25 @@ void BM_DrawsGrey(benchmark::State& state) {
         materials.push_back(i % 3 == 0 ? engine::Material::Create("UI/Default") : Nimbo::NBUIMaterial::Create());
         if (i % 2 == 0) Nimbo::NBUIMaterial::SetGray(*materials.back(), true);
     }
-    std::size_t allocations = 0;
+    const std::string_view shader = Nimbo::NBUIMaterial::kShader;
+    bench_support::AllocationsPerIteration allocations(state, "allocs_per_pass");
+    bench_support::AgainstBaseline timing(state, "material", 1000);
     for (auto _ : state) {
-        bench_support::AllocationScope scope;
-        int grey = 0;
-        for (const auto& material : materials) grey += engine::ShaderFeatures::DrawsGrey(*material) ? 1 : 0;
-        benchmark::DoNotOptimize(grey);
-        allocations += scope.Count();
+        timing.Step([&] {
+            allocations.Measure([&] {
+                int grey = 0;
+                for (const auto& material : materials) grey += engine::ShaderFeatures::DrawsGrey(*material) ? 1 : 0;
+                benchmark::DoNotOptimize(grey);
+            });
+        });
+        timing.Baseline([&] {
+            int grey = 0;
+            for (const auto& material : materials) {
+                grey += material->GetShaderName() == shader && material->IsKeywordEnabled(Nimbo::NBUIMaterial::kGrayKeyword) ? 1 : 0;
+            }
+            benchmark::DoNotOptimize(grey);
+        });
     }
-    state.counters["ns_per_material"] = benchmark::Counter(1000.0 * static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs"] = static_cast<double>(allocations);
 }
 
 }  // namespace
@@ -113,5 +127,8 @@ void BM_DrawsGrey(benchmark::State& state) {
 BENCHMARK(BM_PanelWithAHeldLongPressButton);
 BENCHMARK(BM_HiddenPanel);
 BENCHMARK(BM_OpenDialogBoxWithAHeldFinger);
-BENCHMARK(BM_DrawsGrey);
-BENCHMARK_MAIN();
+BENCHMARK(BM_DrawsGrey)->UseManualTime();
+
+// The held button and the open dialog over the same frames with the panel hidden.
+ESCAPE_BENCHMARK_MAIN_WITH_RATIOS({"BM_PanelWithAHeldLongPressButton", "BM_HiddenPanel"},
+                                  {"BM_OpenDialogBoxWithAHeldFinger", "BM_HiddenPanel"})

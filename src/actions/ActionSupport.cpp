@@ -11,6 +11,10 @@
 
 namespace Lumo {
 
+std::string DescribeMachine(const engine::FsmComponent& component) {
+    return engine::Str("the state machine '", component.GetFsmName(), "' on '", component.GetGameObject().GetName(), "'");
+}
+
 std::string DescribeAction(const engine::FsmStateAction& action) {
     const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(typeid(action));
     const engine::GameObject* owner = action.GetFsm().GetOwner();

@@ -15,6 +15,8 @@ namespace Lumo {
 // Names an action for diagnostics: "LMFsmChangeState in state 'Open' of state machine
 // 'FSM' on 'Door'".
 std::string DescribeAction(const engine::FsmStateAction& action);
+// Names a machine for diagnostics: "the state machine 'FSM' on 'Door'".
+std::string DescribeMachine(const engine::FsmComponent& component);
 // A warning about what an action was given (a missing component, an unknown state).
 void WarnAction(const engine::FsmStateAction& action, std::string_view problem);
 

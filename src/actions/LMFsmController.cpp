@@ -1,16 +1,10 @@
 #include "actions/LMFsmController.h"
 
+#include "actions/ActionSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace Lumo {
-namespace {
-
-std::string Describe(const engine::FsmComponent& component) {
-    return engine::Str("the state machine '", component.GetFsmName(), "' on '", component.GetGameObject().GetName(), "'");
-}
-
-}  // namespace
 
 LMFsmController::LMFsmController() { m_Maps.reserve(64); }
 
@@ -18,7 +12,7 @@ void LMFsmController::AddFsm(engine::FsmComponent* component) {
     if (!component) return;
     const auto [it, added] = m_Maps.try_emplace(component->GetHandle(), component);
     if (!added) {
-        engine::Log::Error(engine::Str("LMFsmController on '", GetGameObject().GetName(), "': ", Describe(*component),
+        engine::Log::Error(engine::Str("LMFsmController on '", GetGameObject().GetName(), "': ", DescribeMachine(*component),
                                        " is registered already"));
     }
 }

@@ -9,13 +9,9 @@
 namespace Lumo {
 namespace {
 
-std::string Describe(const engine::FsmComponent& component) {
-    return engine::Str("the state machine '", component.GetFsmName(), "' on '", component.GetGameObject().GetName(), "'");
-}
-
 engine::FsmVariable* FindVariable(const engine::FsmStateAction& action, engine::FsmComponent& component, const std::string& name) {
     engine::FsmVariable* variable = component.GetFsm().GetVariables().Find(name);
-    if (!variable) WarnAction(action, engine::Str(Describe(component), " has no variable '", name, "'"));
+    if (!variable) WarnAction(action, engine::Str(DescribeMachine(component), " has no variable '", name, "'"));
     return variable;
 }
 
@@ -82,7 +78,7 @@ void GetFsmVariable::Check(engine::ReadContext& ctx) {
     if (variableName.IsVariable()) return;
     QueueCheck(ctx, [this](engine::FsmComponent& component) -> std::string {
         engine::FsmVariable* variable = component.GetFsm().GetVariables().Find(variableName.GetValue());
-        if (!variable) return engine::Str(Describe(component), " has no variable '", variableName.GetValue(), "'");
+        if (!variable) return engine::Str(DescribeMachine(component), " has no variable '", variableName.GetValue(), "'");
         engine::FsmVar source;
         source.UseVariable(variable);
         return FitProblem(source, *storeValue.GetVariable());
@@ -102,7 +98,7 @@ void SetFsmVariable::Check(engine::ReadContext& ctx) {
     if (variableName.IsVariable()) return;
     QueueCheck(ctx, [this](engine::FsmComponent& component) -> std::string {
         engine::FsmVariable* variable = component.GetFsm().GetVariables().Find(variableName.GetValue());
-        if (!variable) return engine::Str(Describe(component), " has no variable '", variableName.GetValue(), "'");
+        if (!variable) return engine::Str(DescribeMachine(component), " has no variable '", variableName.GetValue(), "'");
         return FitProblem(setValue, *variable);
     });
 }
@@ -125,7 +121,7 @@ void WaitForFsmState::Check(engine::ReadContext& ctx) {
     if (stateName.IsVariable()) return;
     QueueCheck(ctx, [this](engine::FsmComponent& component) -> std::string {
         if (component.GetFsm().FindState(stateName.GetValue())) return {};
-        return engine::Str(Describe(component), " has no state '", stateName.GetValue(), "'");
+        return engine::Str(DescribeMachine(component), " has no state '", stateName.GetValue(), "'");
     });
 }
 

@@ -1,16 +1,116 @@
 #include "framework/NBEncrypt.h"
 
+#include <bit>
+#include <cstring>
+
 #include "engine/core/Utf8.h"
 #include "framework/Base64.h"
 
 namespace Nimbo {
 namespace {
 
-std::array<std::uint32_t, 4> KeyWords(NBByteView key) {
+// 32-bit words in memory, as the word-level forms take them.
+struct WordArray {
+    std::uint32_t* words;
+    std::uint32_t Get(std::size_t i) const { return words[i]; }
+    void Set(std::size_t i, std::uint32_t word) const { words[i] = word; }
+};
+
+// Little-endian words read and written in place in a byte buffer (at any alignment): the
+// buffer forms work in their output, so no bytes are moved one by one to and from words.
+struct LittleEndianWords {
+    std::uint8_t* bytes;
+    std::uint32_t Get(std::size_t i) const {
+        std::uint32_t word;
+        std::memcpy(&word, bytes + 4 * i, 4);
+        return SwapIfBigEndian(word);
+    }
+    void Set(std::size_t i, std::uint32_t word) const {
+        word = SwapIfBigEndian(word);
+        std::memcpy(bytes + 4 * i, &word, 4);
+    }
+    // Little-endian to native and back: the same swap both ways.
+    static std::uint32_t SwapIfBigEndian(std::uint32_t word) {
+        if constexpr (std::endian::native == std::endian::big) {
+            word = ((word & 0xFF) << 24) | ((word & 0xFF00) << 8) | ((word >> 8) & 0xFF00) | (word >> 24);
+        }
+        return word;
+    }
+};
+
+using Key = std::array<std::uint32_t, 4>;
+
+// Whole words holding `size` bytes.
+std::size_t WordsFor(std::size_t size) { return size / 4 + (size % 4 != 0 ? 1 : 0); }
+
+Key KeyWords(NBByteView key) {
     const std::array<std::uint8_t, 16> fixed = NBEncrypt::FixKey(key);
-    std::array<std::uint32_t, 4> k{};
+    Key k{};
     for (std::size_t i = 0; i < 16; ++i) k[i / 4] |= std::uint32_t{fixed[i]} << (8 * (i % 4));
     return k;
+}
+
+// The key is taken by value: a local copy cannot alias the words being written, so the
+// compiler need not assume each store may have changed it.
+template <class Words>
+void Encipher(Words v, std::size_t n, const Key k) {
+    if (n < 2) return;
+    const std::uint32_t last = static_cast<std::uint32_t>(n - 1);
+    std::uint32_t z = v.Get(last);
+    std::uint32_t y = 0;
+    std::uint32_t sum = 0;
+    for (std::uint32_t round = NBEncrypt::Rounds(n); round > 0; --round) {
+        sum += NBEncrypt::delta;
+        const std::uint32_t e = (sum >> 2) & 3;
+        std::uint32_t p = 0;
+        for (; p < last; ++p) {
+            y = v.Get(p + 1);
+            z = v.Get(p) + NBEncrypt::MX(sum, y, z, p, e, k.data());
+            v.Set(p, z);
+        }
+        y = v.Get(0);
+        z = v.Get(last) + NBEncrypt::MX(sum, y, z, p, e, k.data());
+        v.Set(last, z);
+    }
+}
+
+template <class Words>
+void Decipher(Words v, std::size_t n, const Key k) {
+    if (n < 2) return;
+    const std::uint32_t last = static_cast<std::uint32_t>(n - 1);
+    std::uint32_t y = v.Get(0);
+    std::uint32_t z = 0;
+    std::uint32_t sum = NBEncrypt::Rounds(n) * NBEncrypt::delta;
+    while (sum != 0) {
+        const std::uint32_t e = (sum >> 2) & 3;
+        std::uint32_t p = last;
+        for (; p > 0; --p) {
+            z = v.Get(p - 1);
+            y = v.Get(p) - NBEncrypt::MX(sum, y, z, p, e, k.data());
+            v.Set(p, y);
+        }
+        z = v.Get(last);
+        y = v.Get(0) - NBEncrypt::MX(sum, y, z, p, e, k.data());
+        v.Set(0, y);
+        sum -= NBEncrypt::delta;
+    }
+}
+
+// Deciphers into a new buffer of bytes or of text (both hold chars of one byte), or gives
+// nothing when the length word is out of range.
+template <class Buffer>
+std::optional<Buffer> DecipherBuffer(NBByteView data, NBByteView key) {
+    if (data.empty()) return Buffer{};
+    const std::size_t words = WordsFor(data.size());
+    Buffer out(4 * words, typename Buffer::value_type{});
+    std::memcpy(out.data(), data.data(), data.size());
+    const LittleEndianWords v{reinterpret_cast<std::uint8_t*>(out.data())};
+    Decipher(v, words, KeyWords(key));
+    const long long room = static_cast<long long>(out.size()) - 4;
+    const long long length = v.Get(words - 1);
+    if (length < room - 3 || length > room) return std::nullopt;
+    out.resize(static_cast<std::size_t>(length));
+    return out;
 }
 
 }  // namespace
@@ -49,51 +149,24 @@ std::uint32_t NBEncrypt::MX(std::uint32_t sum, std::uint32_t y, std::uint32_t z,
 }
 
 void NBEncrypt::Encrypt(std::vector<std::uint32_t>& v, const std::uint32_t* k) {
-    const std::size_t n = v.size();
-    if (n < 2) return;
-    const std::uint32_t last = static_cast<std::uint32_t>(n - 1);
-    std::uint32_t z = v[n - 1];
-    std::uint32_t y = 0;
-    std::uint32_t sum = 0;
-    for (std::uint32_t round = Rounds(n); round > 0; --round) {
-        sum += delta;
-        const std::uint32_t e = (sum >> 2) & 3;
-        std::uint32_t p = 0;
-        for (; p < last; ++p) {
-            y = v[p + 1];
-            z = v[p] += MX(sum, y, z, p, e, k);
-        }
-        y = v[0];
-        z = v[last] += MX(sum, y, z, p, e, k);
-    }
+    Encipher(WordArray{v.data()}, v.size(), Key{k[0], k[1], k[2], k[3]});
 }
 
 void NBEncrypt::Decrypt(std::vector<std::uint32_t>& v, const std::uint32_t* k) {
-    const std::size_t n = v.size();
-    if (n < 2) return;
-    const std::uint32_t last = static_cast<std::uint32_t>(n - 1);
-    std::uint32_t y = v[0];
-    std::uint32_t z = 0;
-    std::uint32_t sum = Rounds(n) * delta;
-    while (sum != 0) {
-        const std::uint32_t e = (sum >> 2) & 3;
-        std::uint32_t p = last;
-        for (; p > 0; --p) {
-            z = v[p - 1];
-            y = v[p] -= MX(sum, y, z, p, e, k);
-        }
-        z = v[last];
-        y = v[0] -= MX(sum, y, z, p, e, k);
-        sum -= delta;
-    }
+    Decipher(WordArray{v.data()}, v.size(), Key{k[0], k[1], k[2], k[3]});
 }
 
 NBBytes NBEncrypt::Encrypt(NBByteView data, NBByteView key) {
     if (data.empty()) return {};
-    std::vector<std::uint32_t> v = ToUInt32Array(data, true);
-    const std::array<std::uint32_t, 4> k = KeyWords(key);
-    Encrypt(v, k.data());
-    return *ToByteArray(v, false);
+    // The plain bytes, zero-padded to whole words, and the length word, enciphered where
+    // they are.
+    const std::size_t words = WordsFor(data.size()) + 1;
+    NBBytes out(4 * words, 0);
+    std::memcpy(out.data(), data.data(), data.size());
+    const LittleEndianWords v{out.data()};
+    v.Set(words - 1, static_cast<std::uint32_t>(data.size()));
+    Encipher(v, words, KeyWords(key));
+    return out;
 }
 
 NBBytes NBEncrypt::Encrypt(std::string_view data, NBByteView key) { return Encrypt(AsBytes(data), key); }
@@ -111,13 +184,7 @@ std::string NBEncrypt::EncryptToBase64String(std::string_view data, std::string_
     return EncryptToBase64String(AsBytes(data), AsBytes(key));
 }
 
-std::optional<NBBytes> NBEncrypt::Decrypt(NBByteView data, NBByteView key) {
-    if (data.empty()) return NBBytes{};
-    std::vector<std::uint32_t> v = ToUInt32Array(data, false);
-    const std::array<std::uint32_t, 4> k = KeyWords(key);
-    Decrypt(v, k.data());
-    return ToByteArray(v, true);
-}
+std::optional<NBBytes> NBEncrypt::Decrypt(NBByteView data, NBByteView key) { return DecipherBuffer<NBBytes>(data, key); }
 
 std::optional<NBBytes> NBEncrypt::Decrypt(NBByteView data, std::string_view key) { return Decrypt(data, AsBytes(key)); }
 
@@ -132,9 +199,7 @@ std::optional<NBBytes> NBEncrypt::DecryptBase64String(std::string_view data, std
 }
 
 std::optional<std::string> NBEncrypt::DecryptToString(NBByteView data, NBByteView key) {
-    auto bytes = Decrypt(data, key);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    return DecipherBuffer<std::string>(data, key);
 }
 
 std::optional<std::string> NBEncrypt::DecryptToString(NBByteView data, std::string_view key) {
@@ -142,9 +207,9 @@ std::optional<std::string> NBEncrypt::DecryptToString(NBByteView data, std::stri
 }
 
 std::optional<std::string> NBEncrypt::DecryptBase64StringToString(std::string_view data, NBByteView key) {
-    auto bytes = DecryptBase64String(data, key);
+    auto bytes = Base64::Decode(data);
     if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    return DecryptToString(*bytes, key);
 }
 
 std::optional<std::string> NBEncrypt::DecryptBase64StringToString(std::string_view data, std::string_view key) {

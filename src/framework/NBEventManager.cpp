@@ -22,29 +22,39 @@ void RemoveBySwap(std::vector<NBEventEntry*>& list, const NBEventEntry* item) {
 
 }  // namespace
 
-NBEventEntry* NBEventManager::FindInOwnerList(const OwnerList& list, std::string_view tag) {
+NBEventEntry* NBEventManager::FindInOwnerList(const OwnerList& list, NBEventId id) {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if ((*it)->tag == tag) return it->get();
+        if ((*it)->id == id) return it->get();
     }
     return nullptr;
 }
 
+const NBEventId* NBEventManager::KnownId(std::string_view tag) const {
+    auto known = m_tagMaps.find(tag);
+    return known == m_tagMaps.end() ? nullptr : &known->second;
+}
+
+NBEventId NBEventManager::Register(std::string_view tag) {
+    if (const NBEventId* known = KnownId(tag)) return *known;
+    const NBEventId id = NBEventId::Of(tag);
+    m_tagMaps.emplace(std::string(tag), id);
+    if (id.Index() >= m_tagLists.size()) m_tagLists.resize(id.Index() + 1);
+    m_tagLists[id.Index()].name = &id.Name();
+    return id;
+}
+
 void NBEventManager::AddEvent(std::string_view tag, NBEventHandler handler, NBEventOwner target) {
+    const NBEventId id = Register(tag);
     OwnerList& owned = m_targetMaps[target];
-    if (NBEventEntry* existing = FindInOwnerList(owned, tag)) {
+    if (NBEventEntry* existing = FindInOwnerList(owned, id)) {
         if (existing->isDirty) {
             existing->isDirty = false;
             std::erase(m_removeList, existing);
         }
         return;
     }
-    auto entry = std::make_unique<NBEventEntry>();
-    entry->tag = std::string(tag);
-    entry->target = target;
-    entry->handler = std::move(handler);
-    auto names = m_tagMaps.find(tag);
-    if (names == m_tagMaps.end()) names = m_tagMaps.emplace(std::string(tag), NameList{}).first;
-    names->second.push_back(entry.get());
+    auto entry = std::make_unique<NBEventEntry>(NBEventEntry{std::string(tag), target, std::move(handler), false, id});
+    m_tagLists[id.Index()].entries.push_back(entry.get());
     owned.push_back(std::move(entry));
 }
 
@@ -54,9 +64,10 @@ void NBEventManager::Mark(NBEventEntry& entry) {
 }
 
 void NBEventManager::RemoveEvent(std::string_view tag, NBEventOwner target) {
+    const NBEventId* id = KnownId(tag);
     auto owned = m_targetMaps.find(target);
-    if (owned == m_targetMaps.end()) return;
-    NBEventEntry* entry = FindInOwnerList(owned->second, tag);
+    if (!id || owned == m_targetMaps.end()) return;
+    NBEventEntry* entry = FindInOwnerList(owned->second, *id);
     if (!entry || entry->isDirty) return;
     Mark(*entry);
     m_isRemoveDirty = true;
@@ -72,21 +83,10 @@ void NBEventManager::RemoveAllEvent(NBEventOwner target) {
 }
 
 void NBEventManager::ExecuteEvent(std::string_view tag, const NBEventArgs& args) {
-    if (m_Observer) m_Observer(tag, args);
-    auto names = m_tagMaps.find(tag);
-    if (names == m_tagMaps.end()) return;
-    const std::string& name = names->first;
-    NameList& list = names->second;
-    struct Depth {
-        int& count;
-        explicit Depth(int& c) : count(c) { ++count; }
-        ~Depth() { --count; }
-    } depth(m_Dispatching);
-    // NOTE: handlers may append to `list` (reallocating it), so it is indexed afresh each time;
-    // nothing shrinks it before Update.
-    for (std::size_t i = list.size(); i-- > 0;) {
-        NBEventEntry* entry = list[i];
-        if (!entry->isDirty) entry->handler(name, args);
+    if (const NBEventId* id = KnownId(tag)) {
+        ExecuteEvent(*id, args);
+    } else if (m_Observer) {
+        m_Observer(tag, args);
     }
 }
 
@@ -99,9 +99,8 @@ void NBEventManager::Update() {
     }
     for (std::size_t i = m_removeList.size(); i-- > 0;) {
         NBEventEntry* entry = m_removeList[i];
-        auto names = m_tagMaps.find(entry->tag);
         auto owned = m_targetMaps.find(entry->target);
-        if (names == m_tagMaps.end() || owned == m_targetMaps.end()) continue;
+        if (owned == m_targetMaps.end()) continue;
         OwnerList& ownerList = owned->second;
         const std::size_t ownerCount = ownerList.size();
         // The owner list owns the entry: hold it until both lists have let go of it.
@@ -116,7 +115,7 @@ void NBEventManager::Update() {
             if (it != ownerList.end() - 1) *it = std::move(ownerList.back());
             ownerList.pop_back();
         }
-        RemoveBySwap(names->second, entry);
+        RemoveBySwap(m_tagLists[entry->id.Index()].entries, entry);
         if (ownerCount == 1) m_targetMaps.erase(owned);
         entry->handler = nullptr;
         entry->isDirty = false;
@@ -126,10 +125,10 @@ void NBEventManager::Update() {
 }
 
 std::size_t NBEventManager::GetHandlerCount(std::string_view tag) const {
-    auto names = m_tagMaps.find(tag);
-    if (names == m_tagMaps.end()) return 0;
-    return static_cast<std::size_t>(
-        std::count_if(names->second.begin(), names->second.end(), [](const NBEventEntry* e) { return !e->isDirty; }));
+    const NBEventId* id = KnownId(tag);
+    if (!id) return 0;
+    const std::vector<NBEventEntry*>& entries = m_tagLists[id->Index()].entries;
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const NBEventEntry* e) { return !e->isDirty; }));
 }
 
 }  // namespace Nimbo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/NBEventArgs.h"
+#include "framework/NBEventId.h"
 #include "framework/NBSingleton.h"
 
 namespace Nimbo {
@@ -23,6 +24,7 @@ struct NBEventEntry {
     NBEventOwner target = nullptr;
     NBEventHandler handler;
     bool isDirty = false;  // marked for removal
+    NBEventId id;          // of tag
 };
 
 // The framework's bus of named events. Handlers are registered per owner and event name
@@ -30,6 +32,9 @@ struct NBEventEntry {
 // Removal is deferred: a removed handler is skipped at once and purged by the next Update
 // (the director's pump), which swaps the last entry of each list into the freed slot and
 // so changes the order of later dispatches.
+//
+// A name can be posted as text or as its NBEventId; the two are the same event. Posters
+// of one name in every frame keep its id and skip the lookup of the name.
 //
 // It checks nothing about arguments: each event's argument list is the contract between
 // its posters and its handlers. Main thread only.
@@ -47,6 +52,10 @@ public:
     // Runs the live handlers of `tag` now. Handlers registered during the dispatch are not
     // called by it; handlers removed during it are skipped. Allocates nothing.
     void ExecuteEvent(std::string_view tag, const NBEventArgs& args = {});
+    // The same for a name resolved beforehand. Inline (below), so that a poster's loop
+    // holds the whole dispatch: with one handler it costs about what calling that handler
+    // from a plain vector does.
+    void ExecuteEvent(NBEventId tag, const NBEventArgs& args = {});
     // Purges the marked registrations; once per frame, first in the director's pump.
     void Update();
 
@@ -64,20 +73,51 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    using NameList = std::vector<NBEventEntry*>;
+    struct NameList {
+        const std::string* name = nullptr;
+        std::vector<NBEventEntry*> entries;
+    };
     using OwnerList = std::vector<std::unique_ptr<NBEventEntry>>;
 
-    static NBEventEntry* FindInOwnerList(const OwnerList& list, std::string_view tag);
+    static NBEventEntry* FindInOwnerList(const OwnerList& list, NBEventId id);
+    // The id of a name registered here before; nullptr for another name. (Not an optional:
+    // returning one costs a stalled load in the dispatch by name.)
+    const NBEventId* KnownId(std::string_view tag) const;
+    // The name's id, its list made on first use.
+    NBEventId Register(std::string_view tag);
     void Mark(NBEventEntry& entry);
 
     // NOTE: every live entry is in exactly one owner list (which owns it) and one name list;
     // it is in m_removeList exactly when isDirty is set.
     std::unordered_map<NBEventOwner, OwnerList> m_targetMaps;
-    std::unordered_map<std::string, NameList, TextHash, std::equal_to<>> m_tagMaps;
+    // The names registered here, with their ids: posting by name finds the id here rather
+    // than in NBEventId's table for the run, which sits behind a function's static.
+    std::unordered_map<std::string, NBEventId, TextHash, std::equal_to<>> m_tagMaps;
+    // The name lists, indexed by id. Lists are never removed, so an index stays valid.
+    std::vector<NameList> m_tagLists;
     std::vector<NBEventEntry*> m_removeList;
     bool m_isRemoveDirty = false;
     int m_Dispatching = 0;
     Observer m_Observer;
 };
+
+inline void NBEventManager::ExecuteEvent(NBEventId tag, const NBEventArgs& args) {
+    if (m_Observer) m_Observer(tag.Name(), args);
+    const std::size_t index = tag.Index();
+    if (index >= m_tagLists.size() || m_tagLists[index].entries.empty()) return;
+    const std::string& name = *m_tagLists[index].name;
+    struct Depth {
+        int& count;
+        explicit Depth(int& c) : count(c) { ++count; }
+        ~Depth() { --count; }
+    } depth(m_Dispatching);
+    // NOTE: handlers may register, which can append to this list or grow m_tagLists (both
+    // reallocate), so the entry is looked up afresh each time; nothing shrinks a list
+    // before Update.
+    for (std::size_t i = m_tagLists[index].entries.size(); i-- > 0;) {
+        NBEventEntry* entry = m_tagLists[index].entries[i];
+        if (!entry->isDirty) entry->handler(name, args);
+    }
+}
 
 }  // namespace Nimbo

@@ -87,7 +87,7 @@ bool NBSaveData::WriteData(std::string_view name, std::string_view data) {
     // A file that is not a save of ours may still be the player's progress (another key,
     // damage a tool can mend): it is kept aside, never written over.
     std::string why;
-    if (!Examine(name, why) && !why.empty() && !MoveAside(name, why)) {
+    if (m_KeptInPlace.contains(name) || (!Examine(name, why) && !why.empty() && !MoveAside(name, why))) {
         engine::Log::Error(engine::Str("NBSaveData: ", name, " was not saved: the file in its place is kept"));
         return false;
     }
@@ -122,6 +122,15 @@ bool NBSaveData::MoveAside(std::string_view name, std::string_view why) {
     engine::Log::Error(engine::Str("NBSaveData: ", file.string(), " ", why, "; it reads as empty and was moved aside to ",
                                    KeptAsideName(name, 1)));
     return true;
+}
+
+bool NBSaveData::KeepAside(std::string_view name, std::string_view why) {
+    if (!CheckUsable(name, "KeepAside")) return false;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(PathOf(name), ec))) return true;
+    if (MoveAside(name, why)) return true;
+    m_KeptInPlace.emplace(name);
+    return false;
 }
 
 std::string NBSaveData::ReadData(std::string_view name) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,11 @@ public:
     bool WriteData(std::string_view name, std::string_view data);
     // The file's text; the empty text when it does not exist or cannot be used.
     std::string ReadData(std::string_view name);
+    // Moves aside a file that deciphers but that its reader could not use (`why` says what
+    // is wrong with it), as reads do with files they cannot use, so that the next write
+    // does not replace it unseen. True when nothing is left at the name; when the file
+    // cannot be moved, later writes of the name are refused for the rest of the run.
+    bool KeepAside(std::string_view name, std::string_view why);
 
     // Takes the data folder for this run (the save files' lock); false, with the
     // application asked to stop, when another running game has it. Reads and writes take
@@ -76,6 +82,7 @@ private:
     bool m_Keyed = false;
     std::unique_ptr<FolderLock> m_Lock;
     std::filesystem::path m_RefusedFolder;  // the folder whose refusal was reported
+    std::set<std::string, std::less<>> m_KeptInPlace;  // files KeepAside could not move
 };
 
 }  // namespace Nimbo

@@ -9,7 +9,6 @@
 #include "framework/NBSaveData.h"
 #include "framework/QConst.h"
 #include "game/GameSaveDataJson.h"
-#include "game/QSaveFileAside.h"
 
 namespace Qiro {
 namespace {
@@ -47,7 +46,8 @@ void QGameSaveDataManager::CreateGameData() {
     const std::string text = Nimbo::NBSaveData::SP().ReadData(QConst::O_GameSaveDataPath);
     std::optional<GameSaveData> read = text.empty() ? std::nullopt : GameSaveDataJson::Read(text, QConst::O_GameSaveDataPath);
     if (!read) {
-        QSaveFileAside::Move(QConst::O_GameSaveDataPath, "a new game starts");
+        engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, " holds no record the game can read; a new game starts"));
+        Nimbo::NBSaveData::SP().KeepAside(QConst::O_GameSaveDataPath, "holds no record the game can read");
         FirstInitFunc();
         return;
     }

@@ -2,10 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Log.h"
 #include "framework/NBSaveData.h"
 #include "framework/QConst.h"
 #include "game/PMSaveDataJson.h"
-#include "game/QSaveFileAside.h"
 
 namespace Qiro {
 namespace {
@@ -34,7 +34,8 @@ void QPMSaveDataManager::ReadPmDataFromFile() {
     const std::string text = files.ReadData(mFileName);
     std::optional<PMSaveData> read = text.empty() ? std::nullopt : PMSaveDataJson::Read(text, mFileName);
     if (!read) {
-        QSaveFileAside::Move(mFileName, "the rooms start as they are built");
+        engine::Log::Warning(engine::Str(mFileName, " holds no record the game can read; the rooms start as they are built"));
+        Nimbo::NBSaveData::SP().KeepAside(mFileName, "holds no record the game can read");
         mPMSaveData = {};
         return;
     }

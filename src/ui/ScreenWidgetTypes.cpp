@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteField.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollRect.h"

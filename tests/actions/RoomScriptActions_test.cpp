@@ -57,7 +57,7 @@ struct ActionCase {
 class RoomScriptContent {
 protected:
     RoomScriptContent() {
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"]})");
         content.Write("Pictures/Off.png", testing_support::MakePngHeader(16, 16));
         content.Write("Pictures/On.png", testing_support::MakePngHeader(16, 16));
     }

@@ -14,6 +14,8 @@
 namespace fs = std::filesystem;
 using Nimbo::AtomicFile;
 
+using testing_support::ReadBytes;
+
 namespace {
 
 std::vector<std::string> Listing(const fs::path& folder) {
@@ -21,11 +23,6 @@ std::vector<std::string> Listing(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {

@@ -17,6 +17,8 @@
 namespace fs = std::filesystem;
 using Nimbo::NBEncrypt;
 
+using testing_support::ReadBytes;
+
 namespace {
 
 struct Outcome {
@@ -30,11 +32,6 @@ Outcome Tool(std::vector<std::string> args, const std::string& input = {}) {
     std::ostringstream out, err;
     const int status = escape_tool::Run(args, in, out, err);
     return {status, out.str(), err.str()};
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string Enciphered(std::string_view text, std::string_view key) {

@@ -67,7 +67,7 @@ private:
     Qiro::LaunchHooks m_Launch;
 };
 
-class Marker : public engine::Component {};
+class InputModuleStandIn : public engine::Component {};
 
 TEST(NBDirectorTest, StartUpRunsEveryStepInOrderAndLaunches) {
     HookScope scope;
@@ -75,7 +75,7 @@ TEST(NBDirectorTest, StartUpRunsEveryStepInOrderAndLaunches) {
     auto& hooks = NBDirector::Hooks();
     hooks.addInputModule = [&](NBDirector& director, engine::GameObject& go) {
         steps.push_back("input module on " + go.GetName());
-        director.SetInputModule(&go.AddComponent<Marker>());
+        director.SetInputModule(&go.AddComponent<InputModuleStandIn>());
     };
     hooks.createAudioManager = [&](NBDirector&, engine::GameObject&) {
         steps.push_back(Nimbo::NBEventManager::HasInstance() && Nimbo::NBSchedule::HasInstance() ? "audio after bus and schedule"

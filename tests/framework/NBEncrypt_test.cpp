@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "framework/Base64.h"
 #include "framework/NBEncrypt.h"
+#include "support/TextbookXxtea.h"
 
 using Nimbo::NBBytes;
 using Nimbo::NBEncrypt;
@@ -29,45 +32,6 @@ Words WordsOf(const std::string& hex) {
         out.push_back(word);
     }
     return out;
-}
-
-// The corrected block TEA as its authors published it, transcribed independently of the
-// implementation under test (n > 0 enciphers n words, n < 0 deciphers -n words).
-void ReferenceBtea(std::uint32_t* v, int n, const std::uint32_t* key) {
-    constexpr std::uint32_t DELTA = 0x9e3779b9;
-    std::uint32_t y, z, sum;
-    unsigned p, rounds, e;
-    auto mx = [&] { return (((z >> 5 ^ y << 2) + (y >> 3 ^ z << 4)) ^ ((sum ^ y) + (key[(p & 3) ^ e] ^ z))); };
-    if (n > 1) {
-        rounds = 6 + 52 / static_cast<unsigned>(n);
-        sum = 0;
-        z = v[n - 1];
-        do {
-            sum += DELTA;
-            e = (sum >> 2) & 3;
-            for (p = 0; p < static_cast<unsigned>(n - 1); p++) {
-                y = v[p + 1];
-                z = v[p] += mx();
-            }
-            y = v[0];
-            z = v[n - 1] += mx();
-        } while (--rounds);
-    } else if (n < -1) {
-        n = -n;
-        rounds = 6 + 52 / static_cast<unsigned>(n);
-        sum = rounds * DELTA;
-        y = v[0];
-        do {
-            e = (sum >> 2) & 3;
-            for (p = static_cast<unsigned>(n - 1); p > 0; p--) {
-                z = v[p - 1];
-                y = v[p] -= mx();
-            }
-            z = v[n - 1];
-            y = v[0] -= mx();
-            sum -= DELTA;
-        } while (--rounds);
-    }
 }
 
 TEST(NBEncryptTest, KnownAnswersOfThePublishedCipher) {
@@ -101,14 +65,36 @@ TEST(NBEncryptTest, AgreesWithTheReferenceCodeOnLongerBlocks) {
         for (auto& w : block) w = static_cast<std::uint32_t>(random());
         for (auto& w : key) w = static_cast<std::uint32_t>(random());
         Words expected = block;
-        ReferenceBtea(expected.data(), n, key.data());
+        textbook::btea(expected.data(), n, key.data());
         Words actual = block;
         NBEncrypt::Encrypt(actual, key.data());
         EXPECT_EQ(actual, expected);
-        ReferenceBtea(expected.data(), -n, key.data());
+        textbook::btea(expected.data(), -n, key.data());
         EXPECT_EQ(expected, block);
         NBEncrypt::Decrypt(actual, key.data());
         EXPECT_EQ(actual, block);
+    }
+}
+
+TEST(NBEncryptTest, BufferFormsAgreeWithTheTextbookOnEveryLength) {
+    std::mt19937 random(11);
+    std::vector<std::size_t> lengths;
+    for (std::size_t length = 0; length <= 300; ++length) lengths.push_back(length);
+    for (std::size_t length : {1021u, 1022u, 1023u, 1024u, 4093u, 4096u, 65537u}) lengths.push_back(length);
+    for (std::size_t length : lengths) {
+        SCOPED_TRACE(length);
+        const NBBytes data = RandomBytes(random, length);
+        // Keys of every length up to 16 bytes, which the cipher pads with zeros.
+        const NBBytes key = RandomBytes(random, length % 17);
+        std::array<std::uint8_t, 16> padded{};
+        std::copy(key.begin(), key.end(), padded.begin());
+        const NBBytes enciphered = NBEncrypt::Encrypt(data, key);
+        ASSERT_EQ(enciphered, textbook::EncryptBuffer(data.data(), data.size(), padded));
+        EXPECT_EQ(NBEncrypt::Decrypt(enciphered, key), data);
+        EXPECT_EQ(NBEncrypt::DecryptToString(enciphered, key), std::string(data.begin(), data.end()));
+        // Bytes that Encrypt did not make: the same answer, a result or none, as the textbook.
+        const NBBytes noise = RandomBytes(random, length);
+        EXPECT_EQ(NBEncrypt::Decrypt(noise, key), textbook::DecryptBuffer(noise.data(), noise.size(), padded));
     }
 }
 

@@ -20,7 +20,7 @@ struct Record {
     int id = 0;
 };
 
-class Marker : public engine::Component {};
+class ArgumentMarker : public engine::Component {};
 
 TEST(NBEventArgsTest, ReadsEachKindBackByPosition) {
     int calls = 0;
@@ -106,24 +106,24 @@ TEST(NBEventArgsTest, MoreValuesThanTheInlineCapacityAreKept) {
 TEST(NBEventArgsTest, AnEngineObjectReadsBackAsItsTypeAndAsNothingOnceDestroyed) {
     testing_support::BareRuntime runtime;
     engine::GameObject& go = engine::GameObject::Create("Slot");
-    Marker& marker = go.AddComponent<Marker>();
+    ArgumentMarker& marker = go.AddComponent<ArgumentMarker>();
     const NBEventArgs args{&marker, &go};
 
-    Marker* readMarker = nullptr;
-    engine::Ref<Marker> readRef;
+    ArgumentMarker* readArgument = nullptr;
+    engine::Ref<ArgumentMarker> readRef;
     engine::GameObject* readObject = nullptr;
-    EXPECT_TRUE(args.Read("E", readMarker, readObject));
-    EXPECT_EQ(readMarker, &marker);
+    EXPECT_TRUE(args.Read("E", readArgument, readObject));
+    EXPECT_EQ(readArgument, &marker);
     EXPECT_EQ(readObject, &go);
     EXPECT_TRUE(args.Get(0, readRef, "E"));
     EXPECT_EQ(readRef.Get(), &marker);
-    Marker* wrong = &marker;
-    EXPECT_FALSE(args.Get(1, wrong, "E")) << "a GameObject is not a Marker";
+    ArgumentMarker* wrong = &marker;
+    EXPECT_FALSE(args.Get(1, wrong, "E")) << "a GameObject is not an ArgumentMarker";
 
     engine::Object::Destroy(&go);
     runtime.Step();
-    EXPECT_TRUE(args.Get(0, readMarker, "E"));
-    EXPECT_EQ(readMarker, nullptr);
+    EXPECT_TRUE(args.Get(0, readArgument, "E"));
+    EXPECT_EQ(readArgument, nullptr);
     EXPECT_FALSE(readRef);
 }
 

@@ -26,12 +26,9 @@ namespace fs = std::filesystem;
 using Nimbo::NBEncrypt;
 using Nimbo::NBSaveData;
 
-namespace {
+using testing_support::ReadBytes;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+namespace {
 
 // Root may open every file; within the scope, file permissions apply to this thread as to
 // a plain user (the file-system user id; a no-op for a plain user).

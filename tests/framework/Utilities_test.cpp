@@ -180,15 +180,15 @@ TEST(UtilsTest, PointerOverUIAsksTheInstalledQuery) {
     Utils::SetPointerOverUIQuery(nullptr);
 }
 
-class Marker : public engine::Component {};
+class AddedOnce : public engine::Component {};
 
 TEST(UtilsTest, AddMissComponmentAddsOnlyWhenMissing) {
     testing_support::BareRuntime runtime;
     engine::GameObject& go = engine::GameObject::Create("NBDirectorGo");
-    Marker& first = Utils::AddMissComponment<Marker>(go);
-    Marker& second = Utils::AddMissComponment<Marker>(go);
+    AddedOnce& first = Utils::AddMissComponment<AddedOnce>(go);
+    AddedOnce& second = Utils::AddMissComponment<AddedOnce>(go);
     EXPECT_EQ(&first, &second);
-    std::vector<Marker*> all;
+    std::vector<AddedOnce*> all;
     go.GetComponents(all);
     EXPECT_EQ(all.size(), 1u);
 }

@@ -7,6 +7,7 @@
 #include "EscapeSystem.h"
 #include "engine/fsm/FsmComponent.h"
 #include "engine/serial/Json.h"
+#include "framework/NBEventManager.h"
 #include "framework/QConst.h"
 #include "game/QCatPuzzleGame.h"
 #include "support/Harness.h"
@@ -29,6 +30,8 @@ inline testing_support::HarnessOptions GameOptions(const std::string& scene = {}
 }
 
 inline Qiro::QCatPuzzleGame& Root() { return *Qiro::QCatPuzzleGame::Instance(); }
+
+inline void Post(std::string_view tag, const Nimbo::NBEventArgs& args = {}) { Nimbo::NBEventManager::SP().ExecuteEvent(tag, args); }
 
 // The fixture copied to a temporary folder, so that a test can add or change a file.
 class FixtureCopy {

@@ -16,6 +16,7 @@
 #include "support/framework/EventRecorder.h"
 
 using game_test::GameOptions;
+using game_test::Post;
 using game_test::Root;
 using Lumo::LMEvent;
 using Qiro::QConst;
@@ -24,7 +25,6 @@ using testing_support::Harness;
 
 namespace {
 
-void Post(std::string_view tag, const Nimbo::NBEventArgs& args = {}) { Nimbo::NBEventManager::SP().ExecuteEvent(tag, args); }
 engine::Vector3 CameraPosition() { return Nimbo::NBDirector::SP()->MainCamera()->GetTransform().GetPosition(); }
 int GlobalStage() { return engine::FsmModule::Find()->GetGlobals().FindInt(Lumo::LMStageTransitionBase::kGlobalCurStage)->GetInt(); }
 
@@ -54,8 +54,9 @@ TEST_F(LevelFlowTest, ALevelAsksForTheHudAndTheBagAndHasThemDestroyedWhenLeft) {
     for (const auto& posted : events.All()) {
         if (posted.tag == Nimbo::NBUIEvent::UIShow) shown.push_back(*posted.args.TryGet<int>(0));
     }
-    // The bag's controller loads its view on the first request and then shows it by a second one.
-    EXPECT_EQ(shown, (std::vector<int>{Lumo::LMUIConfig::GameUI, Lumo::LMUIConfig::BagPanel, Lumo::LMUIConfig::BagPanel}));
+    // Each controller loads its view on the first request and then shows it by a second one.
+    EXPECT_EQ(shown, (std::vector<int>{Lumo::LMUIConfig::GameUI, Lumo::LMUIConfig::GameUI, Lumo::LMUIConfig::BagPanel,
+                                       Lumo::LMUIConfig::BagPanel}));
     EXPECT_EQ(LastButtons(), -1) << "one stage";
     Load("Hub");
     ASSERT_EQ(events.Count(Nimbo::NBUIEvent::UIDestory), 2);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/LMEvent.h"
+#include "framework/Launch.h"
 #include "framework/NBDirector.h"
 #include "framework/NBEventManager.h"
 #include "game/AnswerData.h"
@@ -18,6 +19,7 @@
 #include "support/framework/EventRecorder.h"
 
 using game_test::GameOptions;
+using game_test::Post;
 using game_test::Root;
 using Qiro::QConst;
 using testing_support::EventRecorder;
@@ -37,7 +39,6 @@ testing_support::HarnessOptions FadeOptions() {
 
 const Qiro::QSceneFade& Fade() { return Root().GetSceneManager().SceneFade(); }
 bool InputBanned() { return dynamic_cast<Nimbo::NBInputModule*>(Nimbo::NBDirector::SP()->NBInputModule())->GetBan(); }
-void Post(std::string_view tag, const Nimbo::NBEventArgs& args = {}) { Nimbo::NBEventManager::SP().ExecuteEvent(tag, args); }
 const std::string& ActiveScene() { return engine::SceneManager::GetActiveScene().GetName(); }
 
 TEST(SceneChangeTest, TheScreenFadesToBlackSwitchesTheLevelAndFadesBack) {
@@ -99,6 +100,7 @@ TEST(SceneChangeTest, ARequestDuringAFadeIsDropped) {
 TEST(SceneChangeTest, ADialogIdShowsThatDialogRightAfterTheLoadIsAskedFor) {
     Harness harness(FadeOptions());
     harness.Step();
+    harness.Logs().Expect("there is no dialog 7");
     EventRecorder events;
     Post(QConst::E_ChangeScene, {1, 7});
     harness.Step(15);
@@ -177,17 +179,21 @@ TEST(GameRootTest, LaterLayersManagersAreCreatedInOrderAndDriven) {
     HookScope scope;
     Calls calls;
     RecordingFeatures* features = nullptr;
-    Qiro::QCatPuzzleGame::Hooks().createPropsFeatureManager = [&](Qiro::QCatPuzzleGame&) {
-        calls.log.push_back("close-ups");
-        auto made = std::make_unique<RecordingFeatures>(calls);
-        features = made.get();
-        return made;
+    testing_support::HarnessOptions options = GameOptions("Hub");
+    options.install = [&](engine::Engine& engine) {
+        escape_system::InstallEscapeSystem(engine);
+        Qiro::QCatPuzzleGame::Hooks().createPropsFeatureManager = [&](Qiro::QCatPuzzleGame&) {
+            calls.log.push_back("close-ups");
+            auto made = std::make_unique<RecordingFeatures>(calls);
+            features = made.get();
+            return made;
+        };
+        Qiro::QCatPuzzleGame::Hooks().createPushAnswerManager = [&](Qiro::QCatPuzzleGame&) {
+            calls.log.push_back("answer lines");
+            return std::make_unique<RecordingAnswers>(calls);
+        };
     };
-    Qiro::QCatPuzzleGame::Hooks().createPushAnswerManager = [&](Qiro::QCatPuzzleGame&) {
-        calls.log.push_back("answer lines");
-        return std::make_unique<RecordingAnswers>(calls);
-    };
-    Harness harness(GameOptions("Hub"));
+    Harness harness(options);
     harness.Step(3);
     EXPECT_EQ(calls.log, (std::vector<std::string>{"close-ups", "answer lines", "answers from 1", "camera"}));
     EXPECT_EQ(features->updates, 3);
@@ -198,7 +204,13 @@ TEST(GameRootTest, LaterLayersManagersAreCreatedInOrderAndDriven) {
 }
 
 TEST(GameRootTest, WithoutThoseLayersTheLaunchAndTheRootSayOnceWhatIsMissing) {
-    Harness harness(GameOptions("Hub"));
+    testing_support::HarnessOptions options = GameOptions("Hub");
+    options.install = [](engine::Engine& engine) {
+        escape_system::InstallEscapeSystem(engine);
+        Qiro::Launch::Hooks().initDialogManager = nullptr;
+        Qiro::QCatPuzzleGame::Hooks().createPushAnswerManager = nullptr;
+    };
+    Harness harness(options);
     for (const char* missing : {"Launch: the dialog manager is not built yet", "The game root: the answer manager is not built yet"}) {
         EXPECT_EQ(harness.Logs().Count(missing), 1) << missing;
     }

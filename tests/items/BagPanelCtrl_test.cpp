@@ -111,6 +111,7 @@ TEST_F(BagTest, TappingSelectsDeselectsAndSwitchesTheCloseUp) {
     EXPECT_EQ(events.All()[1].args.TryGet<bool>(1), false);
     EXPECT_EQ((*events.Last(Qiro::QConst::E_ShowDJFeature)->args.TryGet<const Qiro::BagItemVo*>(0))->ID, 3);
     EXPECT_EQ(events.Last(Qiro::QConst::E_ShowDialog)->args.TryGet<int>(0), 7) << "the letter's dialog";
+    ReadDialog();
     EXPECT_EQ(Bag().SelectedItemId(), 3);
     EXPECT_FALSE(Cell(0).m_SelectImage->GetGameObject().IsActiveSelf());
 

@@ -134,6 +134,15 @@ protected:
         harness->Drag(from, to, 12);
     }
     void DragCellTo(std::size_t index, std::string_view target) { DragCellTo(index, harness->ScreenPointOf(target)); }
+    // Lets a dialog type its one line out and taps it away, as a player reads one: the
+    // dialog panel takes every tap while it shows.
+    void ReadDialog() {
+        harness->StepSeconds(1);
+        const engine::drive::Outcome tapped = harness->Drive().Tap("NBUICanvas/DialogPanel/Response");
+        ASSERT_TRUE(tapped) << tapped.Message();
+        harness->Step();  // the panel's button answers a click on the frame after it
+        ASSERT_GT(events.Count(Qiro::QConst::E_DialogOver), 0) << "the dialog is over";
+    }
     std::optional<engine::Json> UserData() const { return SaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath); }
     std::optional<engine::Json> PmData() const { return SaveFile(data.Path(), Qiro::QConst::O_PMSaveFileName); }
 

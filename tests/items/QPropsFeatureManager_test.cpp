@@ -77,6 +77,7 @@ TEST_F(FeatureTest, CloseUpsAreMadeOnceAndShownAgainInTheStateTheyWereLeftIn) {
     TapCell(1);
     EXPECT_FALSE(Shows("Features/Box")) << "the key's close-up hides";
     EXPECT_TRUE(Shows("Features/Note"));
+    ReadDialog();
     harness->StepSeconds(2.5f);
     EXPECT_TRUE(Shows("NameCanvas")) << "a close-up's name stays";
 

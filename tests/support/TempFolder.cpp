@@ -1,11 +1,17 @@
 #include "support/TempFolder.h"
 
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
 
 namespace testing_support {
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder(std::string_view prefix) {

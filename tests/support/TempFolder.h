@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace testing_support {
@@ -20,6 +21,9 @@ public:
 private:
     std::filesystem::path m_Path;
 };
+
+// A file's bytes as they are on disk; empty when it cannot be read.
+std::string ReadBytes(const std::filesystem::path& file);
 
 // The source tree's folders the tests read: the demo game and the test fixtures.
 std::filesystem::path SourceDir();

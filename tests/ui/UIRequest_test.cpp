@@ -355,7 +355,8 @@ TEST(UIRequestTest, LaunchRegistersTheControllersOfTheLaunchPanelsFromTheirTable
         EXPECT_EQ(bag->UIVo().Url, "BagPanel");
         EXPECT_EQ(bag->UIVo().Order, 2);
         EXPECT_TRUE(bag->UIVo().IsLink);
-        EXPECT_EQ(NBUIMananger::SP().GetUICtrl(LMUIConfig::GameUI), nullptr) << "no factory, no controller";
+        EXPECT_NE(NBUIMananger::SP().GetUICtrl(LMUIConfig::GameUI), nullptr) << "the panels' HUD";
+        EXPECT_EQ(NBUIMananger::SP().GetUICtrl(LMUIConfig::SetUpPanel), nullptr) << "no factory, no controller";
 
         h.Logs().Expect("UI id 8 is not one of the panels registered at launch");
         EXPECT_FALSE(Nimbo::NBUIPanels::SetFactory(LMUIConfig::TipPanel, [](const Nimbo::NBUIVo& entry) {

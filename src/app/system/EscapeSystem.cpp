@@ -2,8 +2,10 @@
 
 #include "actions/ActionsInstall.h"
 #include "audio/AudioInstall.h"
+#include "dialog/DialogInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "game/GameInstall.h"
+#include "hints/HintsInstall.h"
 #include "input/InputInstall.h"
 #include "items/ItemsInstall.h"
 #include "panels/PanelsInstall.h"
@@ -21,6 +23,8 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Lumo::InstallActions(engine);
     Qiro::InstallGame(engine);
     Qiro::InstallItems(engine);
+    Qiro::InstallDialog(engine);
+    Qiro::InstallHints(engine);
     Qiro::InstallPanels(engine);
 }
 

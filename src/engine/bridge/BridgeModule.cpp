@@ -10,7 +10,7 @@
 
 namespace engine {
 namespace {
-BridgeModule* g_Current = nullptr;
+BridgeModule* g_CurrentBridgeModule = nullptr;
 }  // namespace
 
 BridgeModule::BridgeModule(Runtime& runtime, RenderSystem* renderer)
@@ -20,8 +20,8 @@ BridgeModule::BridgeModule(Runtime& runtime, RenderSystem* renderer)
       m_Presenter(*m_Dialogs),
       m_Sdk(std::make_shared<DesktopSdkPlugin>(runtime.GetSettings().persistentDataPath)),
       m_AdPresenter(*m_Sdk) {
-    assert(!g_Current && "one bridge module per runtime");
-    g_Current = this;
+    assert(!g_CurrentBridgeModule && "one bridge module per runtime");
+    g_CurrentBridgeModule = this;
     m_Bridge.RegisterClass(NativeDialogPlugin::kClassName, m_Dialogs);
     m_Bridge.RegisterClass(SdkPlugin::kEntryClass, m_Sdk);
     RegisterJavaLangStandIns(m_Bridge);
@@ -34,10 +34,10 @@ BridgeModule::~BridgeModule() {
     if (m_Renderer) m_Renderer->RemoveSource(this);
     m_Runtime.SetFrameStep(FrameStage::Platform, nullptr);
     if (JavaBridge::Current() == &m_Bridge) JavaBridge::SetCurrent(nullptr);
-    g_Current = nullptr;
+    g_CurrentBridgeModule = nullptr;
 }
 
-BridgeModule* BridgeModule::Current() { return g_Current; }
+BridgeModule* BridgeModule::Current() { return g_CurrentBridgeModule; }
 
 std::string_view BridgeModule::CoveringView() const {
     // Drawn in this order, so the ad is the top one when both are open.

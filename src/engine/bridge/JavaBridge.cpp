@@ -5,16 +5,16 @@
 
 namespace engine {
 namespace {
-JavaBridge* g_Current = nullptr;
+JavaBridge* g_CurrentBridge = nullptr;
 }  // namespace
 
 JavaBridge::~JavaBridge() {
-    if (g_Current == this) g_Current = nullptr;
+    if (g_CurrentBridge == this) g_CurrentBridge = nullptr;
 }
 
-JavaBridge* JavaBridge::Current() { return g_Current; }
+JavaBridge* JavaBridge::Current() { return g_CurrentBridge; }
 
-void JavaBridge::SetCurrent(JavaBridge* bridge) { g_Current = bridge; }
+void JavaBridge::SetCurrent(JavaBridge* bridge) { g_CurrentBridge = bridge; }
 
 void JavaBridge::SendMessage(std::string objectName, std::string method, std::string text) {
     std::lock_guard lock(m_Mutex);

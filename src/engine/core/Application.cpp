@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-ApplicationState& State() { return Runtime::Current().GetApplication(); }
+ApplicationState& ApplicationNow() { return Runtime::Current().GetApplication(); }
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -76,10 +76,10 @@ std::string_view SystemLanguageName(SystemLanguage language) {
     return "Unknown";
 }
 
-RuntimePlatform Application::GetPlatform() { return State().platform; }
+RuntimePlatform Application::GetPlatform() { return ApplicationNow().platform; }
 
 OperatingSystemFamily Application::GetOperatingSystemFamily() {
-    switch (State().platform) {
+    switch (ApplicationNow().platform) {
         case RuntimePlatform::LinuxPlayer: return OperatingSystemFamily::Linux;
         case RuntimePlatform::WindowsPlayer: return OperatingSystemFamily::Windows;
         case RuntimePlatform::OSXPlayer: return OperatingSystemFamily::MacOSX;
@@ -88,25 +88,25 @@ OperatingSystemFamily Application::GetOperatingSystemFamily() {
 }
 
 bool Application::IsMobilePlatform() {
-    return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
+    return ApplicationNow().platform == RuntimePlatform::Android || ApplicationNow().platform == RuntimePlatform::IPhonePlayer;
 }
 
-SystemLanguage Application::GetSystemLanguage() { return State().systemLanguage; }
-const std::string& Application::GetIdentifier() { return State().identifier; }
-const std::string& Application::GetProductName() { return State().productName; }
-const std::filesystem::path& Application::GetPersistentDataPath() { return State().persistentDataPath; }
-bool Application::IsFocused() { return State().focused; }
-void Application::Quit() { State().quitRequested = true; }
-bool Application::IsQuitRequested() { return State().quitRequested; }
+SystemLanguage Application::GetSystemLanguage() { return ApplicationNow().systemLanguage; }
+const std::string& Application::GetIdentifier() { return ApplicationNow().identifier; }
+const std::string& Application::GetProductName() { return ApplicationNow().productName; }
+const std::filesystem::path& Application::GetPersistentDataPath() { return ApplicationNow().persistentDataPath; }
+bool Application::IsFocused() { return ApplicationNow().focused; }
+void Application::Quit() { ApplicationNow().quitRequested = true; }
+bool Application::IsQuitRequested() { return ApplicationNow().quitRequested; }
 
 void Application::Fail(std::string_view reason) {
     Log::Error(reason);
-    ApplicationState& state = State();
+    ApplicationState& state = ApplicationNow();
     if (state.failure.empty()) state.failure = reason.empty() ? std::string_view("the game stopped on an error") : reason;
     state.quitRequested = true;
 }
 
-const std::string& Application::GetFailure() { return State().failure; }
+const std::string& Application::GetFailure() { return ApplicationNow().failure; }
 
 bool Application::OpenURL(std::string_view url) {
     const std::string lower = Lower(url.substr(0, 8));

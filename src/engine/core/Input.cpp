@@ -5,10 +5,10 @@
 namespace engine {
 namespace {
 
-InputState& State() { return Runtime::Current().GetInput(); }
+InputState& InputNow() { return Runtime::Current().GetInput(); }
 
-bool Held(KeyCode key) { return State().keysHeld[static_cast<std::size_t>(key)]; }
-bool Down(KeyCode key) { return State().keysDown[static_cast<std::size_t>(key)]; }
+bool Held(KeyCode key) { return InputNow().keysHeld[static_cast<std::size_t>(key)]; }
+bool Down(KeyCode key) { return InputNow().keysDown[static_cast<std::size_t>(key)]; }
 
 bool ValidButton(int button) { return button >= 0 && button < 3; }
 bool ValidKey(KeyCode key) { return static_cast<int>(key) > 0 && static_cast<int>(key) < kKeyCodeCount; }
@@ -23,28 +23,28 @@ void InputState::ClearFrameEdges() {
     mouseScrollDelta = {0, 0};
 }
 
-int Input::GetTouchCount() { return static_cast<int>(State().touches.size()); }
+int Input::GetTouchCount() { return static_cast<int>(InputNow().touches.size()); }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = State().touches;
+    const auto& touches = InputNow().touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) return {};
     return touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::IsTouchSupported() { return State().touchSupported; }
-bool Input::IsMousePresent() { return State().mousePresent; }
-bool Input::GetMultiTouchEnabled() { return State().multiTouchEnabled; }
-void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouchEnabled = enabled; }
+bool Input::IsTouchSupported() { return InputNow().touchSupported; }
+bool Input::IsMousePresent() { return InputNow().mousePresent; }
+bool Input::GetMultiTouchEnabled() { return InputNow().multiTouchEnabled; }
+void Input::SetMultiTouchEnabled(bool enabled) { InputNow().multiTouchEnabled = enabled; }
 
-Vector3 Input::GetMousePosition() { return {State().mousePosition, 0}; }
-Vector2 Input::GetMouseScrollDelta() { return State().mouseScrollDelta; }
-bool Input::GetMouseButton(int button) { return ValidButton(button) && State().mouseHeld[static_cast<std::size_t>(button)]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().mouseDown[static_cast<std::size_t>(button)]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().mouseUp[static_cast<std::size_t>(button)]; }
+Vector3 Input::GetMousePosition() { return {InputNow().mousePosition, 0}; }
+Vector2 Input::GetMouseScrollDelta() { return InputNow().mouseScrollDelta; }
+bool Input::GetMouseButton(int button) { return ValidButton(button) && InputNow().mouseHeld[static_cast<std::size_t>(button)]; }
+bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && InputNow().mouseDown[static_cast<std::size_t>(button)]; }
+bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && InputNow().mouseUp[static_cast<std::size_t>(button)]; }
 
 bool Input::GetKey(KeyCode key) { return ValidKey(key) && Held(key); }
 bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && Down(key); }
-bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && State().keysUp[static_cast<std::size_t>(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && InputNow().keysUp[static_cast<std::size_t>(key)]; }
 
 float Input::GetAxisRaw(std::string_view axis) {
     if (axis == "Horizontal") return (Held(KeyCode::RightArrow) ? 1.0f : 0.0f) - (Held(KeyCode::LeftArrow) ? 1.0f : 0.0f);
@@ -58,6 +58,6 @@ bool Input::GetButtonDown(std::string_view button) {
     return false;
 }
 
-const InputState& Input::GetState() { return State(); }
+const InputState& Input::GetState() { return InputNow(); }
 
 }  // namespace engine

@@ -11,12 +11,25 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-ResourcesState& State() { return Runtime::Current().GetResources(); }
+ResourcesState& ResourcesNow() { return Runtime::Current().GetResources(); }
 
-bool IsInside(const fs::path& file, const fs::path& root) {
+// Resolved when first needed and again only when the root changes. A root that cannot be
+// resolved is tried again next time.
+const fs::path* CanonicalRoot(ResourcesState& state) {
+    if (!state.canonicalRoot || state.canonicalRoot->of != state.root) {
+        std::error_code ec;
+        fs::path resolved = fs::weakly_canonical(state.root, ec);
+        if (ec) return nullptr;
+        state.canonicalRoot = ResourcesState::CanonicalRoot{state.root, std::move(resolved)};
+    }
+    return &state.canonicalRoot->resolved;
+}
+
+bool IsInside(const fs::path& file, ResourcesState& state) {
+    const fs::path* root = CanonicalRoot(state);
+    if (!root) return false;
+    const fs::path& canonicalRoot = *root;
     std::error_code ec;
-    const fs::path canonicalRoot = fs::weakly_canonical(root, ec);
-    if (ec) return false;
     const fs::path canonicalFile = fs::weakly_canonical(file, ec);
     if (ec) return false;
     auto rootIt = canonicalRoot.begin();
@@ -44,7 +57,7 @@ bool Resources::IsSafePath(std::string_view path) {
     return true;
 }
 
-const fs::path& Resources::GetContentRoot() { return State().root; }
+const fs::path& Resources::GetContentRoot() { return ResourcesNow().root; }
 
 std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions,
                                            bool reportMissing) {
@@ -52,7 +65,8 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vec
         Log::Error(Str("Resources: refused path '", path, "' (resource paths are relative to the content root and stay inside it)"));
         return std::nullopt;
     }
-    const fs::path& root = State().root;
+    ResourcesState& state = ResourcesNow();
+    const fs::path& root = state.root;
     std::vector<fs::path> candidates;
     const std::string asGiven(path);
     for (const std::string& extension : extensions) {
@@ -62,7 +76,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vec
     for (const fs::path& candidate : candidates) {
         std::error_code ec;
         if (!fs::is_regular_file(candidate, ec)) continue;
-        if (!IsInside(candidate, root)) {
+        if (!IsInside(candidate, state)) {
             Log::Error(Str("Resources: refused '", path, "': the file lies outside the content root"));
             return std::nullopt;
         }
@@ -88,13 +102,13 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) {
 }
 
 void Resources::RegisterCategory(std::string category, std::vector<std::string> extensions, AssetLoader loader) {
-    State().categories[std::move(category)] = {std::move(extensions), std::move(loader)};
+    ResourcesNow().categories[std::move(category)] = {std::move(extensions), std::move(loader)};
 }
 
-bool Resources::HasCategory(std::string_view category) { return State().categories.contains(std::string(category)); }
+bool Resources::HasCategory(std::string_view category) { return ResourcesNow().categories.contains(std::string(category)); }
 
 Asset* Resources::LoadAsset(std::string_view category, std::string_view path, bool reportMissing) {
-    ResourcesState& state = State();
+    ResourcesState& state = ResourcesNow();
     std::string key = Str(category, '\n', path);
     if (auto it = state.cache.find(key); it != state.cache.end()) return it->second.get();
 

@@ -22,6 +22,13 @@ struct ResourcesState {
         AssetLoader loader;
     };
     std::filesystem::path root;
+    // The root with its links resolved, kept with the root it was found for: every file
+    // is checked against it, and resolving it afresh costs a walk of the file system.
+    struct CanonicalRoot {
+        std::filesystem::path of;
+        std::filesystem::path resolved;
+    };
+    std::optional<CanonicalRoot> canonicalRoot;
     std::unordered_map<std::string, Category> categories;
     std::unordered_map<std::string, std::unique_ptr<Asset>> cache;  // key: category + '\n' + path
 };

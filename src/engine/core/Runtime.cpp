@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-Runtime* g_Current = nullptr;
+Runtime* g_CurrentRuntime = nullptr;
 }  // namespace
 
 Runtime::Runtime(RuntimeSettings settings, IBackend& backend)
@@ -16,8 +16,8 @@ Runtime::Runtime(RuntimeSettings settings, IBackend& backend)
       m_Backend(backend),
       m_Resources(std::make_unique<ResourcesState>()),
       m_Scenes(std::make_unique<SceneManagerState>()) {
-    assert(!g_Current && "only one Runtime may exist at a time");
-    g_Current = this;
+    assert(!g_CurrentRuntime && "only one Runtime may exist at a time");
+    g_CurrentRuntime = this;
     m_Application.platform = m_Settings.platform;
     m_Application.systemLanguage = m_Settings.language;
     m_Application.identifier = m_Settings.identifier;
@@ -32,7 +32,7 @@ Runtime::Runtime(RuntimeSettings settings, IBackend& backend)
 
 Runtime::~Runtime() {
     Teardown();
-    g_Current = nullptr;
+    g_CurrentRuntime = nullptr;
 }
 
 void Runtime::Teardown() {
@@ -47,11 +47,11 @@ void Runtime::Teardown() {
 }
 
 Runtime& Runtime::Current() {
-    assert(g_Current && "no Runtime exists");
-    return *g_Current;
+    assert(g_CurrentRuntime && "no Runtime exists");
+    return *g_CurrentRuntime;
 }
 
-bool Runtime::Exists() { return g_Current != nullptr; }
+bool Runtime::Exists() { return g_CurrentRuntime != nullptr; }
 
 void Runtime::SetFrameStep(FrameStage stage, IFrameStep* step) { m_Steps[static_cast<std::size_t>(stage)] = step; }
 

@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
-SceneManagerState& State() { return Runtime::Current().GetScenes(); }
+SceneManagerState& ScenesNow() { return Runtime::Current().GetScenes(); }
 
 Scene& AddScene(std::string name, int buildIndex) {
-    SceneManagerState& state = State();
+    SceneManagerState& state = ScenesNow();
     state.scenes.push_back(std::make_unique<Scene>(std::move(name), buildIndex, state.nextHandle++));
     return *state.scenes.back();
 }
@@ -32,30 +32,30 @@ void DestroyRoots(Scene& scene) {
 }
 
 void RemoveScene(Scene& scene) {
-    auto& scenes = State().scenes;
+    auto& scenes = ScenesNow().scenes;
     std::erase_if(scenes, [&scene](const auto& s) { return s.get() == &scene; });
 }
 
 }  // namespace
 
-Scene& SceneManager::GetActiveScene() { return *State().active; }
+Scene& SceneManager::GetActiveScene() { return *ScenesNow().active; }
 
-Scene& SceneManager::GetPersistentScene() { return *State().scenes.front(); }
+Scene& SceneManager::GetPersistentScene() { return *ScenesNow().scenes.front(); }
 
 void SceneManager::ForEachLoadedScene(const std::function<void(Scene&)>& visit) {
-    SceneManagerState& state = State();
+    SceneManagerState& state = ScenesNow();
     visit(*state.active);
     for (std::size_t i = 0; i < state.scenes.size(); ++i) {
         if (state.scenes[i].get() != state.active) visit(*state.scenes[i]);
     }
 }
 
-const std::vector<std::string>& SceneManager::GetBuildList() { return State().buildList; }
+const std::vector<std::string>& SceneManager::GetBuildList() { return ScenesNow().buildList; }
 
-void SceneManager::SetBuildList(std::vector<std::string> names) { State().buildList = std::move(names); }
+void SceneManager::SetBuildList(std::vector<std::string> names) { ScenesNow().buildList = std::move(names); }
 
 int SceneManager::GetBuildIndex(std::string_view name) {
-    const auto& list = State().buildList;
+    const auto& list = ScenesNow().buildList;
     auto it = std::find(list.begin(), list.end(), name);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
@@ -70,7 +70,7 @@ bool SceneManager::LoadScene(std::string_view name) {
 }
 
 bool SceneManager::LoadScene(int buildIndex) {
-    SceneManagerState& state = State();
+    SceneManagerState& state = ScenesNow();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(state.buildList.size())) {
         Log::Error(Str("LoadScene: build index ", buildIndex, " is outside the build list (", state.buildList.size(), " scenes)"));
         return false;
@@ -84,13 +84,13 @@ bool SceneManager::LoadScene(int buildIndex) {
     return true;
 }
 
-bool SceneManager::HasPendingLoad() { return State().pendingLoad.has_value(); }
+bool SceneManager::HasPendingLoad() { return ScenesNow().pendingLoad.has_value(); }
 
-void SceneManager::SetBuilder(ISceneBuilder* builder) { State().builder = builder; }
+void SceneManager::SetBuilder(ISceneBuilder* builder) { ScenesNow().builder = builder; }
 
-Signal<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return State().sceneLoaded; }
-Signal<Scene*, Scene&>& SceneManager::ActiveSceneChanged() { return State().activeSceneChanged; }
-Signal<Scene&>& SceneManager::SceneUnloaded() { return State().sceneUnloaded; }
+Signal<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return ScenesNow().sceneLoaded; }
+Signal<Scene*, Scene&>& SceneManager::ActiveSceneChanged() { return ScenesNow().activeSceneChanged; }
+Signal<Scene&>& SceneManager::SceneUnloaded() { return ScenesNow().sceneUnloaded; }
 
 void SceneManager::MoveToPersistentScene(GameObject& root) {
     Scene& persistent = GetPersistentScene();
@@ -101,7 +101,7 @@ void SceneManager::MoveToPersistentScene(GameObject& root) {
 }
 
 void SceneManager::PerformPendingLoad() {
-    SceneManagerState& state = State();
+    SceneManagerState& state = ScenesNow();
     if (!state.pendingLoad) return;
     const int index = *state.pendingLoad;
     state.pendingLoad.reset();
@@ -145,14 +145,14 @@ void SceneManager::PerformPendingLoad() {
 }
 
 void SceneManager::DestroyAllScenes() {
-    SceneManagerState& state = State();
+    SceneManagerState& state = ScenesNow();
     for (std::size_t i = 0; i < state.scenes.size(); ++i) DestroyRoots(*state.scenes[i]);
     state.scenes.clear();
     state.active = nullptr;
 }
 
 void SceneManager::Reset() {
-    SceneManagerState& state = State();
+    SceneManagerState& state = ScenesNow();
     DestroyAllScenes();
     state.pendingLoad.reset();
     AddScene("DontDestroyOnLoad", -1).m_Loaded = true;

@@ -6,17 +6,17 @@
 
 namespace engine {
 namespace {
-TimeState& State() { return Runtime::Current().GetTime(); }
+TimeState& TimeNow() { return Runtime::Current().GetTime(); }
 }  // namespace
 
-float Time::GetDeltaTime() { return State().deltaTime; }
-float Time::GetUnscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::GetTimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
-double Time::GetTime() { return State().time; }
-double Time::GetUnscaledTime() { return State().unscaledTime; }
-double Time::GetTimeSinceLevelLoad() { return State().time - State().levelLoadTime; }
-double Time::GetRealtimeSinceStartup() { return State().realtime; }
-long long Time::GetFrameCount() { return State().frameCount; }
+float Time::GetDeltaTime() { return TimeNow().deltaTime; }
+float Time::GetUnscaledDeltaTime() { return TimeNow().unscaledDeltaTime; }
+float Time::GetTimeScale() { return TimeNow().timeScale; }
+void Time::SetTimeScale(float scale) { TimeNow().timeScale = std::max(0.0f, scale); }
+double Time::GetTime() { return TimeNow().time; }
+double Time::GetUnscaledTime() { return TimeNow().unscaledTime; }
+double Time::GetTimeSinceLevelLoad() { return TimeNow().time - TimeNow().levelLoadTime; }
+double Time::GetRealtimeSinceStartup() { return TimeNow().realtime; }
+long long Time::GetFrameCount() { return TimeNow().frameCount; }
 
 }  // namespace engine

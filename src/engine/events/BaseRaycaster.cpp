@@ -5,17 +5,17 @@
 namespace engine {
 namespace {
 
-std::vector<BaseRaycaster*>& Enabled() {
+std::vector<BaseRaycaster*>& EnabledRaycasters() {
     static std::vector<BaseRaycaster*> raycasters;
     return raycasters;
 }
 
 }  // namespace
 
-const std::vector<BaseRaycaster*>& BaseRaycaster::GetAll() { return Enabled(); }
+const std::vector<BaseRaycaster*>& BaseRaycaster::GetAll() { return EnabledRaycasters(); }
 
-void BaseRaycaster::OnEnable() { Enabled().push_back(this); }
+void BaseRaycaster::OnEnable() { EnabledRaycasters().push_back(this); }
 
-void BaseRaycaster::OnDisable() { std::erase(Enabled(), this); }
+void BaseRaycaster::OnDisable() { std::erase(EnabledRaycasters(), this); }
 
 }  // namespace engine

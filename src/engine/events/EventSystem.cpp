@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-std::vector<EventSystem*>& Enabled() {
+std::vector<EventSystem*>& EnabledEventSystems() {
     static std::vector<EventSystem*> systems;
     return systems;
 }
@@ -56,10 +56,10 @@ void PointerEventData::ResetForReuse(int id) {
 
 BaseInputModule* EventSystem::GetCurrentInputModule() const { return m_CurrentInputModule.Get(); }
 
-EventSystem* EventSystem::GetCurrent() { return Enabled().empty() ? nullptr : Enabled().front(); }
+EventSystem* EventSystem::GetCurrent() { return EnabledEventSystems().empty() ? nullptr : EnabledEventSystems().front(); }
 
 void EventSystem::OnEnable() {
-    Enabled().push_back(this);
+    EnabledEventSystems().push_back(this);
     m_DummyData.SetEventSystem(this);
     m_Modules.reserve(4);
 }
@@ -67,7 +67,7 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     if (BaseInputModule* module = m_CurrentInputModule.Get()) module->DeactivateModule();
     m_CurrentInputModule.Reset();
-    std::erase(Enabled(), this);
+    std::erase(EnabledEventSystems(), this);
 }
 
 bool EventSystem::IsFocused() const { return Application::IsFocused(); }

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::vector<Collider2D*>& Enabled() {
+std::vector<Collider2D*>& EnabledColliders() {
     static std::vector<Collider2D*> colliders;
     return colliders;
 }
@@ -27,25 +27,25 @@ bool Physics2D::IsLayerInMask(int layer, int layerMask) {
 
 int Physics2D::OverlapPointAll(Vector2 point, std::vector<Collider2D*>& results, int layerMask) {
     results.clear();
-    for (Collider2D* collider : Enabled()) {
+    for (Collider2D* collider : EnabledColliders()) {
         if (Queryable(*collider, layerMask) && collider->OverlapPoint(point)) results.push_back(collider);
     }
     return static_cast<int>(results.size());
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-    for (Collider2D* collider : Enabled()) {
+    for (Collider2D* collider : EnabledColliders()) {
         if (Queryable(*collider, layerMask) && collider->OverlapPoint(point)) return collider;
     }
     return nullptr;
 }
 
-const std::vector<Collider2D*>& Physics2D::GetEnabledColliders() { return Enabled(); }
+const std::vector<Collider2D*>& Physics2D::GetEnabledColliders() { return EnabledColliders(); }
 
 void Physics2D::AddCollider(Collider2D& collider) {
     if (collider.m_Listed) return;
     collider.m_Listed = true;
-    Enabled().push_back(&collider);
+    EnabledColliders().push_back(&collider);
 }
 
 void Physics2D::RemoveCollider(Collider2D& collider) {
@@ -56,7 +56,7 @@ void Physics2D::RemoveCollider(Collider2D& collider) {
 void Physics2D::ForgetCollider(Collider2D& collider) {
     if (!collider.m_Listed) return;
     collider.m_Listed = false;
-    std::erase(Enabled(), &collider);
+    std::erase(EnabledColliders(), &collider);
 }
 
 }  // namespace engine

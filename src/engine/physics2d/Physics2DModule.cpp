@@ -13,21 +13,21 @@
 
 namespace engine {
 namespace {
-Physics2DModule* g_Current = nullptr;
+Physics2DModule* g_CurrentPhysics = nullptr;
 }  // namespace
 
 Physics2DModule::Physics2DModule(Runtime& runtime) : m_Runtime(runtime) {
-    assert(!g_Current && "only one Physics2DModule may exist at a time");
-    g_Current = this;
+    assert(!g_CurrentPhysics && "only one Physics2DModule may exist at a time");
+    g_CurrentPhysics = this;
     m_Runtime.SetFrameStep(FrameStage::Physics, this);
 }
 
 Physics2DModule::~Physics2DModule() {
     m_Runtime.SetFrameStep(FrameStage::Physics, nullptr);
-    g_Current = nullptr;
+    g_CurrentPhysics = nullptr;
 }
 
-Physics2DModule* Physics2DModule::Current() { return g_Current; }
+Physics2DModule* Physics2DModule::Current() { return g_CurrentPhysics; }
 
 std::uint64_t Physics2DModule::KeyOf(int idA, int idB) {
     if (idA > idB) std::swap(idA, idB);

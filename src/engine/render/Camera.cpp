@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Enabled cameras; a camera leaves the list in OnDisable, so it empties with the runtime.
-std::vector<Camera*>& Enabled() {
+std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
@@ -18,17 +18,17 @@ std::vector<Camera*>& Enabled() {
 }  // namespace
 
 Camera* Camera::GetMain() {
-    for (Camera* camera : Enabled()) {
+    for (Camera* camera : EnabledCameras()) {
         if (camera->GetGameObject().CompareTag("MainCamera")) return camera;
     }
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::GetAllCameras() { return Enabled(); }
+const std::vector<Camera*>& Camera::GetAllCameras() { return EnabledCameras(); }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 float Camera::GetAspect() const {
     const int height = GetPixelHeight();

@@ -15,12 +15,12 @@
 
 namespace engine {
 namespace {
-RenderSystem* g_Current = nullptr;
+RenderSystem* g_CurrentRenderSystem = nullptr;
 }  // namespace
 
 RenderSystem::RenderSystem(Runtime& runtime) : m_Runtime(runtime) {
-    assert(!g_Current && "one render system per runtime");
-    g_Current = this;
+    assert(!g_CurrentRenderSystem && "one render system per runtime");
+    g_CurrentRenderSystem = this;
     m_Runtime.SetFrameStep(FrameStage::Render, this);
     m_Cameras.reserve(8);
     m_Sources.reserve(4);
@@ -28,10 +28,10 @@ RenderSystem::RenderSystem(Runtime& runtime) : m_Runtime(runtime) {
 
 RenderSystem::~RenderSystem() {
     m_Runtime.SetFrameStep(FrameStage::Render, nullptr);
-    g_Current = nullptr;
+    g_CurrentRenderSystem = nullptr;
 }
 
-RenderSystem* RenderSystem::Current() { return g_Current; }
+RenderSystem* RenderSystem::Current() { return g_CurrentRenderSystem; }
 
 void RenderSystem::AddSource(IDrawSource* source) {
     if (std::find(m_Sources.begin(), m_Sources.end(), source) == m_Sources.end()) m_Sources.push_back(source);

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::vector<SpriteRenderer*>& Enabled() {
+std::vector<SpriteRenderer*>& EnabledRenderers() {
     static std::vector<SpriteRenderer*> renderers;
     return renderers;
 }
@@ -23,11 +23,11 @@ const std::shared_ptr<Material>& SpriteRenderer::DefaultMaterial() {
     return material;
 }
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::GetAllEnabled() { return Enabled(); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::GetAllEnabled() { return EnabledRenderers(); }
 
-void SpriteRenderer::OnEnable() { Enabled().push_back(this); }
+void SpriteRenderer::OnEnable() { EnabledRenderers().push_back(this); }
 
-void SpriteRenderer::OnDisable() { std::erase(Enabled(), this); }
+void SpriteRenderer::OnDisable() { std::erase(EnabledRenderers(), this); }
 
 void SpriteRenderer::SetSortingLayerName(std::string name) {
     m_SortingLayerValue = SortingLayer::Resolve(name, Str("SpriteRenderer on '", GetGameObject().GetName(), "'"));

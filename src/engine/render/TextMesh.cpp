@@ -9,18 +9,18 @@
 namespace engine {
 namespace {
 
-std::vector<TextMesh*>& Enabled() {
+std::vector<TextMesh*>& EnabledTextMeshes() {
     static std::vector<TextMesh*> meshes;
     return meshes;
 }
 
 }  // namespace
 
-const std::vector<TextMesh*>& TextMesh::GetAllEnabled() { return Enabled(); }
+const std::vector<TextMesh*>& TextMesh::GetAllEnabled() { return EnabledTextMeshes(); }
 
-void TextMesh::OnEnable() { Enabled().push_back(this); }
+void TextMesh::OnEnable() { EnabledTextMeshes().push_back(this); }
 
-void TextMesh::OnDisable() { std::erase(Enabled(), this); }
+void TextMesh::OnDisable() { std::erase(EnabledTextMeshes(), this); }
 
 void TextMesh::SetText(std::string text) {
     if (m_Content.SetText(std::move(text))) m_LayoutDirty = true;

@@ -13,22 +13,22 @@
 namespace engine {
 namespace {
 
-std::vector<Canvas*>& Enabled() {
+std::vector<Canvas*>& EnabledCanvases() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
 
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::GetAllEnabled() { return Enabled(); }
+const std::vector<Canvas*>& Canvas::GetAllEnabled() { return EnabledCanvases(); }
 
 void Canvas::Awake() {
     if (!dynamic_cast<RectTransform*>(&GetTransform())) GetGameObject().AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { Enabled().push_back(this); }
+void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
 void Canvas::SetSortingLayerName(std::string name) {
     m_SortingLayerValue = SortingLayer::Resolve(name, Str("Canvas on '", GetGameObject().GetName(), "'"));

@@ -15,7 +15,7 @@ struct Entry {
     int order;  // enabling order, for a stable sort that needs no buffer
 };
 
-std::vector<LayoutController*>& Enabled() {
+std::vector<LayoutController*>& EnabledLayoutControllers() {
     static std::vector<LayoutController*> controllers;
     return controllers;
 }
@@ -31,14 +31,14 @@ int DepthBelow(const GameObject& object, const GameObject& root) {
 
 }  // namespace
 
-void LayoutRebuilder::Register(LayoutController* controller) { Enabled().push_back(controller); }
+void LayoutRebuilder::Register(LayoutController* controller) { EnabledLayoutControllers().push_back(controller); }
 
-void LayoutRebuilder::Unregister(LayoutController* controller) { std::erase(Enabled(), controller); }
+void LayoutRebuilder::Unregister(LayoutController* controller) { std::erase(EnabledLayoutControllers(), controller); }
 
 void LayoutRebuilder::Rebuild(const Canvas& root) {
     static std::vector<Entry> entries;
     entries.clear();
-    const std::vector<LayoutController*>& enabled = Enabled();
+    const std::vector<LayoutController*>& enabled = EnabledLayoutControllers();
     for (std::size_t i = 0; i < enabled.size(); ++i) {
         LayoutController* controller = enabled[i];
         if (!controller->IsActiveAndEnabled()) continue;

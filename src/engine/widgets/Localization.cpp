@@ -6,20 +6,20 @@
 
 namespace engine {
 namespace {
-Localization* g_Current = nullptr;
+Localization* g_CurrentLocalization = nullptr;
 }  // namespace
 
 Localization::Localization(std::string_view language) : m_Language(IndexOf(language) >= 0 ? language : kFallback) {
-    assert(!g_Current && "one localization per runtime");
-    g_Current = this;
+    assert(!g_CurrentLocalization && "one localization per runtime");
+    g_CurrentLocalization = this;
 }
 
-Localization::~Localization() { g_Current = nullptr; }
+Localization::~Localization() { g_CurrentLocalization = nullptr; }
 
-Localization* Localization::Current() { return g_Current; }
+Localization* Localization::Current() { return g_CurrentLocalization; }
 
 std::string_view Localization::GetCurrentLanguage() {
-    if (g_Current) return g_Current->GetLanguage();
+    if (g_CurrentLocalization) return g_CurrentLocalization->GetLanguage();
     return CodeFor(Application::GetSystemLanguage());
 }
 

@@ -30,7 +30,7 @@ using testing_support::Harness;
 namespace {
 
 // The demo game's save key: its package identifier.
-constexpr const char* kKey = "com.qiro.escape";
+constexpr const char* kDemoKey = "com.qiro.escape";
 
 // The demo game from its title, on a data folder of the test's, so that it can be started
 // again on the same folder.
@@ -63,7 +63,7 @@ protected:
         EXPECT_TRUE(closed) << closed.Message();
     }
     engine::Json UserData() const {
-        return engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kKey));
+        return engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kDemoKey));
     }
     Qiro::QGameSaveDataManager& Progress() const { return Qiro::QCatPuzzleGame::Instance()->GetQGameSaveDataManager(); }
 
@@ -182,7 +182,7 @@ TEST(DemoPlayerTest, AHeadlessRunOnAnEmptyDataFolderStartsAtTheTitleAndLeavesANe
     std::ostringstream out;
     ASSERT_EQ(escape_player::RunPlayer(options, out), 0) << out.str();
     EXPECT_NE(out.str().find("scene 'Welcome'"), std::string::npos) << out.str();
-    const std::optional<std::string> text = testing_support::ReadSaveFile(data.Path(), "UserData.Qiro", kKey);
+    const std::optional<std::string> text = testing_support::ReadSaveFile(data.Path(), "UserData.Qiro", kDemoKey);
     ASSERT_TRUE(text) << "UserData.Qiro deciphers under the package identifier";
     const engine::Json file = engine::Json::parse(*text);
     EXPECT_EQ(file["sceneLevelIndex"], 0);

@@ -47,7 +47,7 @@ public:
 
 // Records the messages it gets ("method text") and the frame of each, and the frame of its
 // Updates.
-class Receiver final : public engine::Component {
+class JavaMessageReceiver final : public engine::Component {
 public:
     std::vector<std::string> got;
     std::vector<long long> gotIn;
@@ -122,13 +122,13 @@ TEST(JavaBridgeTest, MessagesFromAnyThreadReachTheNamedObjectAtTheStartOfTheNext
     testing_support::HarnessOptions options;
     options.content = content.Path();
     testing_support::Harness h(options);
-    auto& receiver = engine::GameObject::Create("Receiver").AddComponent<Receiver>();
+    auto& receiver = engine::GameObject::Create("JavaMessageReceiver").AddComponent<JavaMessageReceiver>();
     h.Step();
     engine::JavaBridge* bridge = engine::JavaBridge::Current();
     ASSERT_EQ(bridge, &h.Engine().GetModule<engine::BridgeModule>()->GetBridge());
 
     std::thread javaSide([bridge] {
-        for (int i = 0; i < 3; ++i) bridge->SendMessage("Receiver", "OnAnswer", std::to_string(i));
+        for (int i = 0; i < 3; ++i) bridge->SendMessage("JavaMessageReceiver", "OnAnswer", std::to_string(i));
     });
     javaSide.join();
     EXPECT_TRUE(receiver.got.empty()) << "nothing is delivered off the main thread";
@@ -186,7 +186,7 @@ TEST(DesktopDialogPluginTest, HonoursTheMethodTableAndAnswersToTheDialogManager)
     EXPECT_EQ(plugin.GetTop()->id, *first.AsInt());
     EXPECT_EQ(bridge.GetPendingMessageCount(), 0u) << "a dismissal by the game is not answered";
 
-    auto& manager = engine::GameObject::Create(Plugin::kReceiver).AddComponent<Receiver>();
+    auto& manager = engine::GameObject::Create(Plugin::kReceiver).AddComponent<JavaMessageReceiver>();
     EXPECT_TRUE(plugin.Answer(*first.AsInt(), false));
     EXPECT_FALSE(plugin.Answer(*first.AsInt(), false)) << "answered once";
     ASSERT_TRUE(plugin.CallStatic(Plugin::kShowDialog, {"T3", "M3"}, second));

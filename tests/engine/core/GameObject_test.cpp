@@ -10,7 +10,7 @@ using engine::Vector3;
 
 namespace {
 
-class Receiver : public engine::Component {
+class MessageReceiver : public engine::Component {
 public:
     std::vector<std::string> received;
     bool ReceiveMessage(std::string_view message, const MessageValue& value) override {
@@ -40,7 +40,7 @@ void ExpectNear(Vector3 a, Vector3 b) {
 
 TEST_F(GameObjectTest, SendMessageReachesReceiversAndReportsAMissingOne) {
     GameObject& a = GameObject::Create("A");
-    auto& receiver = a.AddComponent<Receiver>();
+    auto& receiver = a.AddComponent<MessageReceiver>();
     EXPECT_TRUE(a.SendMessage("Ping", 7));
     EXPECT_EQ(receiver.received, (std::vector<std::string>{"7"}));
 

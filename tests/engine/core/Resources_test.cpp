@@ -46,6 +46,27 @@ TEST_F(ResourcesTest, PathsThatLeaveTheContentRootAreRefused) {
     EXPECT_EQ(harness.Logs().Count("refused"), 7);
 }
 
+// The root's links are resolved once for the run; files reached through links are still
+// checked one by one, whatever way the root itself was given.
+TEST_F(ResourcesTest, ARootGivenThroughALinkOrDotDotKeepsEveryFileInside) {
+    testing_support::TempFolder links{"escape-links"};
+    std::filesystem::create_directory_symlink(content.Path(), links.Path() / "content");
+    std::filesystem::create_directory_symlink(outside.Path(), content.Path() / "Configs" / "Away");
+    std::filesystem::create_symlink(content.Path() / "Configs" / "LevelCfg.json", content.Path() / "Configs" / "Alias.json");
+    const std::filesystem::path roots[] = {links.Path() / "content", content.Path() / "Configs" / ".." / "Configs" / ".."};
+    for (const std::filesystem::path& root : roots) {
+        SCOPED_TRACE(root.string());
+        testing_support::Harness harness({.content = root});
+        harness.Logs().Expect("refused");
+        ASSERT_NE(Resources::Load<TextAsset>("Configs/LevelCfg"), nullptr);
+        ASSERT_NE(Resources::Load<TextAsset>("Configs/Alias"), nullptr) << "a link that stays inside is followed";
+        for (const char* path : {"Configs/Link", "Configs/Away/secret"}) {
+            EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
+        }
+        EXPECT_EQ(harness.Logs().Count("lies outside the content root"), 2);
+    }
+}
+
 TEST_F(ResourcesTest, MissingResourceIsReportedOnceAndGivesNothing) {
     testing_support::Harness harness({.content = content.Path()});
     harness.Logs().Expect("nothing found at 'Configs/None'");

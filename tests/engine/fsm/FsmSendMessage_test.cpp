@@ -26,7 +26,7 @@ class FsmSendMessageTest : public ::testing::Test {
 protected:
     FsmSendMessageTest() {
         MessageRecorder::Register();
-        content.Write("ProjectSettings.json", R"({"identifier": "t", "scenes": ["Main"]})");
+        content.Write("ProjectSettings.json", R"({"identifier": "com.test.engine", "scenes": ["Main"]})");
     }
     testing_support::Harness& Make(const std::string& actions) {
         content.Write("Scenes/Main.json", Scene(actions));

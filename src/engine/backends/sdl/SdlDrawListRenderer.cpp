@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/SdlChannel.h"
 #include "engine/backends/sdl/SdlGrey.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -15,8 +16,6 @@
 
 namespace engine {
 namespace {
-
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Glyph cache key: the character and how it is drawn.
 std::uint64_t GlyphKey(const LaidOutGlyph& glyph, int pixelSize) {
@@ -60,7 +59,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
     ++m_Frame;
     m_DrawnGlyphs.clear();
     const Color clear = list.GetClearColor();
-    SDL_SetRenderDrawColor(m_Renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_SetRenderDrawColor(m_Renderer, SdlChannel(clear.r), SdlChannel(clear.g), SdlChannel(clear.b), 255);
     SDL_RenderClear(m_Renderer);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     const int height = list.GetScreenHeight();
@@ -109,7 +108,7 @@ void SdlDrawListRenderer::DrawQuad(const DrawItem& item, int screenHeight, bool 
     const float texWidth = item.texture ? static_cast<float>(item.texture->GetWidth()) : 1;
     const float texHeight = item.texture ? static_cast<float>(item.texture->GetHeight()) : 1;
     const Color tint = grey ? GreyColor(item.color) : item.color;
-    const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    const SDL_Color color{SdlChannel(tint.r), SdlChannel(tint.g), SdlChannel(tint.b), SdlChannel(tint.a)};
     // UV corners in the item's corner order; textures have their origin at the top left.
     const float u0 = item.uv.xMin() / texWidth, u1 = item.uv.xMax() / texWidth;
     const float v0 = 1 - item.uv.yMin() / texHeight, v1 = 1 - item.uv.yMax() / texHeight;
@@ -176,8 +175,8 @@ void SdlDrawListRenderer::DrawText(const DrawItem& item, int screenWidth, int sc
         const TextRun& run = (*item.runs)[static_cast<std::size_t>(glyph.run)];
         const Color runColor = run.hasColor ? run.color.WithAlpha(run.color.a * item.color.a) : item.color;
         const Color color = grey ? GreyColor(runColor) : runColor;
-        SDL_SetTextureColorMod(cached.texture, Channel(color.r), Channel(color.g), Channel(color.b));
-        SDL_SetTextureAlphaMod(cached.texture, Channel(color.a));
+        SDL_SetTextureColorMod(cached.texture, SdlChannel(color.r), SdlChannel(color.g), SdlChannel(color.b));
+        SDL_SetTextureAlphaMod(cached.texture, SdlChannel(color.a));
         SDL_RenderCopyF(m_Renderer, cached.texture, nullptr, &target);
         if (m_RecordGlyphs) m_DrawnGlyphs.push_back({item.sourceId, glyph.codepoint, penX, baseline, pixelSize});
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/SdlChannel.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 
@@ -16,8 +17,6 @@ constexpr const char* kCenterProperty = "_Vignette_Center";
 constexpr const char* kSettingsProperty = "_Vignette_Settings";
 // The intensity that closes the clear area to its centre.
 constexpr float kClosedIntensity = 1.5f;
-
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
@@ -39,7 +38,7 @@ float SdlVignettePass::Coverage(Vector2 uv, Vector2 center, float aspect, float 
 void SdlVignettePass::FillLayer(std::uint8_t* pixels, int pitch, int width, int height, Color color, Vector2 center,
                                 float intensity, float smoothness) {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b);
+    const Uint8 r = SdlChannel(color.r), g = SdlChannel(color.g), b = SdlChannel(color.b);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
         const float v = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
@@ -47,7 +46,7 @@ void SdlVignettePass::FillLayer(std::uint8_t* pixels, int pitch, int width, int 
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
             const float coverage = Coverage({u, v}, center, aspect, intensity, smoothness);
             std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
-            p[0] = r, p[1] = g, p[2] = b, p[3] = Channel(coverage * color.a);
+            p[0] = r, p[1] = g, p[2] = b, p[3] = SdlChannel(coverage * color.a);
         }
     }
 }

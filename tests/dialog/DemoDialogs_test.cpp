@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialog/DialogManager.h"
+#include "engine/widgets/Localization.h"
+#include "engine/widgets/RectTransform.h"
+#include "framework/DialogVo.h"
+#include "framework/NBDirector.h"
+#include "StoryFixture.h"
+
+using testing_support::Harness;
+using namespace story_test;
+
+namespace {
+
+bool IsLatinLetterOrDigit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// What is wrong with how a text lies in its rect: a line wider than the rect, lines
+// taller than it, or a word broken because it alone did not fit.
+std::string Misfit(engine::Text& text, bool oneLine) {
+    const engine::TextLayout& layout = text.GetLayout();
+    const engine::Rect rect = dynamic_cast<const engine::RectTransform&>(text.GetTransform()).GetRect();
+    std::ostringstream out;
+    const std::vector<std::string> lines = layout.GetLineTexts();
+    if (layout.GetSize().x > rect.width + 0.5f) out << " a line is " << layout.GetSize().x << " wide in " << rect.width << ";";
+    if (layout.GetSize().y > rect.height + 0.5f) out << " " << lines.size() << " lines are " << layout.GetSize().y << " high in " << rect.height << ";";
+    if (oneLine && lines.size() > 1) out << " it takes " << lines.size() << " lines;";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (!lines[i - 1].empty() && !lines[i].empty() && IsLatinLetterOrDigit(lines[i - 1].back()) && IsLatinLetterOrDigit(lines[i].front())) {
+            out << " a word is broken after \"" << lines[i - 1] << "\";";
+        }
+    }
+    return out.str();
+}
+
+TEST(DemoDialogsTest, EveryLineAndNameOfEveryDialogFitsThePanelInEveryLanguage) {
+    Harness harness(testing_support::HarnessOptions{
+        .content = testing_support::DemoContent(), .scene = "Hall", .install = escape_system::InstallEscapeSystem});
+    harness.Step();
+    const auto& dialogs = Qiro::DialogVoCfgMgr::SP().ItemTable();
+    ASSERT_FALSE(dialogs.empty());
+    ShowDialog(dialogs.begin()->first);
+    harness.Step();  // the panel's canvas is laid out
+
+    std::vector<std::string> misfits;
+    int linesChecked = 0;
+    for (std::string_view language : engine::Localization::kLanguages) {
+        ASSERT_TRUE(engine::Localization::Current()->SetLanguage(language));
+        for (const auto& [id, dialog] : dialogs) {
+            ShowDialog(id);
+            for (int line = 1; IsShown(); ++line) {
+                const std::string place = engine::Str("dialog ", id, " line ", line, " in \"", language, "\": ");
+                if (std::string misfit = Misfit(Line(), false); !misfit.empty()) misfits.push_back(place + Line().GetText() + ":" + misfit);
+                if (Name().GetGameObject().IsActiveSelf()) {
+                    if (std::string misfit = Misfit(Name(), true); !misfit.empty()) misfits.push_back(place + "the name " + Name().GetText() + ":" + misfit);
+                }
+                ++linesChecked;
+                Panel().UpdateDialog();  // the line complete
+                Panel().UpdateDialog();  // the next line, or the end
+                ASSERT_LT(line, 20) << "dialog " << id << " does not end";
+            }
+        }
+    }
+    EXPECT_GE(linesChecked, static_cast<int>(dialogs.size() * engine::Localization::kLanguages.size()));
+    std::ostringstream all;
+    for (const std::string& misfit : misfits) all << misfit << "\n";
+    EXPECT_TRUE(misfits.empty()) << misfits.size() << " lines do not fit:\n" << all.str();
+}
+
+TEST(DemoDialogsTest, EachLineShowsThePortraitOfItsSideFromTheUIAtlas) {
+    Harness harness(testing_support::HarnessOptions{
+        .content = testing_support::DemoContent(), .scene = "Hall", .install = escape_system::InstallEscapeSystem});
+    harness.Step();
+    for (const auto& [id, dialog] : Qiro::DialogVoCfgMgr::SP().ItemTable()) {
+        ShowDialog(id);
+        std::istringstream sides(dialog.HeadIndex), heads(dialog.HeadUrl);
+        std::string side, head;
+        while (std::getline(sides, side, '|') && IsShown()) {
+            std::getline(heads, head, '|');
+            SCOPED_TRACE(engine::Str("dialog ", id, ", portrait side ", side, " '", head, "'"));
+            const engine::Sprite* left = Portrait(View().leftImg);
+            const engine::Sprite* right = Portrait(View().rightImg);
+            EXPECT_EQ(left != nullptr, side == "1");
+            EXPECT_EQ(right != nullptr, side != "0" && side != "1");
+            if (const engine::Sprite* shown = left ? left : right) EXPECT_EQ(shown->GetName(), head);
+            Panel().UpdateDialog();
+            Panel().UpdateDialog();
+        }
+    }
+}
+
+TEST(DemoDialogsTest, PipGreetsTheWorkshopOnlyOnTheFirstArrival) {
+    testing_support::TempFolder data("escape-demo-data");
+    const testing_support::HarnessOptions options{.content = testing_support::DemoContent(),
+                                                  .scene = "Workshop",
+                                                  .data = data.Path(),
+                                                  .install = escape_system::InstallEscapeSystem};
+    {
+        Harness harness(options);
+        harness.Step();
+        ASSERT_TRUE(IsShown());
+        EXPECT_EQ(Qiro::DialogManager::Instance().dialogIndex(), 401);
+        while (IsShown()) Panel().UpdateDialog();
+        Post(Nimbo::NBDirector::Application_EnterBackground);
+    }
+    Harness again(options);
+    again.Step(30);
+    EXPECT_EQ(Panel().GetView(), nullptr) << "no dialog the second time";
+}
+
+}  // namespace
