@@ -23,6 +23,7 @@
 #include "items/BagPanelCtrl.h"
 #include "items/RoomBagItem.h"
 #include "support/Harness.h"
+#include "support/SceneRoots.h"
 #include "support/TempFolder.h"
 #include "support/framework/EventRecorder.h"
 #include "support/framework/SaveFiles.h"
@@ -97,16 +98,7 @@ inline engine::Vector2 CellPoint(testing_support::Harness& harness, std::size_t 
 }
 
 // A root object by name, active or not.
-inline engine::GameObject& Object(std::string_view name) {
-    engine::GameObject* found = nullptr;
-    engine::SceneManager::ForEachLoadedScene([&](engine::Scene& scene) {
-        for (const auto& root : scene.GetRoots()) {
-            if (!found && root->GetName() == name) found = root.get();
-        }
-    });
-    if (!found) throw std::runtime_error("no object " + std::string(name));
-    return *found;
-}
+inline engine::GameObject& Object(std::string_view name) { return testing_support::RootObject(name); }
 inline engine::FsmComponent& Machine(std::string_view object, std::string_view fsmName = {}) {
     return *engine::FsmComponent::Find(Object(object), fsmName);
 }
