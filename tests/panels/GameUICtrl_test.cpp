@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"Bottom", SceneNameDir::Bottom, {0, 180, 0}, 180, engine::TextAnchor::MiddleCenter, false},
                       PlacementCase{"Left", SceneNameDir::Left, {260, 40, 0}, 90, engine::TextAnchor::MiddleLeft, true},
                       PlacementCase{"Right", SceneNameDir::Right, {-260, 40, 0}, -90, engine::TextAnchor::MiddleRight, true}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PlacementCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GameUITest, AnUnknownDirectionMovesNothing) {
     ShowLabel(SceneNameDir::Top);

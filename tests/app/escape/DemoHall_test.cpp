@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DemoHallLatchTest,
                                            LatchCase{"NoOpener", false, true, true, "Stuck", "Latched"},
                                            LatchCase{"NoHammer", true, false, true, "Stuck", "Latched"},
                                            LatchCase{"NoCup", true, true, false, "Stuck", "Latched"}),
-                         [](const ::testing::TestParamInfo<LatchCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LatchCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhosePinsDropAndWhoseLabelLeadsToTheWorkshop) {
     Give(1006);
@@ -147,7 +147,7 @@ TEST_P(DemoHallCombineTest, TheSecondOfSpindleAndKnobMakesTheHandleAndOnlyItRepo
 INSTANTIATE_TEST_SUITE_P(Cases, DemoHallCombineTest,
                          ::testing::Values(CombineCase{"SpindleFirst", "Spindle", "BrassKnob", 1004},
                                            CombineCase{"KnobFirst", "BrassKnob", "Spindle", 1005}),
-                         [](const ::testing::TestParamInfo<CombineCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CombineCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DemoHallTest, TheHammerIsShownByItsNameOnlyAndClearsTheTileWhileSelected) {
     Put("CabinetRight", "Opened");
