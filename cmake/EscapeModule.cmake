@@ -9,6 +9,11 @@ set(ESCAPE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-s
 
 add_library(escape_options INTERFACE)
 target_compile_options(escape_options INTERFACE ${ESCAPE_WARNINGS})
+# A unity build includes each .cpp into a generated one, so GCC takes a test fixture in an
+# anonymous namespace for a header's type and warns about every TEST_F deriving from it.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(escape_options INTERFACE -Wno-subobject-linkage)
+endif()
 target_compile_definitions(escape_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 if(ESCAPE_SANITIZE)
   target_compile_options(escape_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

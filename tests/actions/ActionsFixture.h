@@ -12,6 +12,7 @@
 #include "framework/FrameworkInstall.h"
 #include "input/InputInstall.h"
 #include "support/Harness.h"
+#include "support/SceneRoots.h"
 #include "support/TempFolder.h"
 #include "support/TickCounter.h"
 
@@ -49,16 +50,7 @@ protected:
         harness->Step();
     }
     // A root object by name, active or not.
-    engine::GameObject& Object(std::string_view name) const {
-        engine::GameObject* found = nullptr;
-        engine::SceneManager::ForEachLoadedScene([&](engine::Scene& scene) {
-            for (const auto& root : scene.GetRoots()) {
-                if (!found && root->GetName() == name) found = root.get();
-            }
-        });
-        if (!found) throw std::runtime_error("no object " + std::string(name));
-        return *found;
-    }
+    engine::GameObject& Object(std::string_view name) const { return testing_support::RootObject(name); }
     engine::Fsm& Machine(std::string_view object) const {
         engine::FsmComponent* component = engine::FsmComponent::Find(Object(object));
         if (!component) throw std::runtime_error("no machine on " + std::string(object));

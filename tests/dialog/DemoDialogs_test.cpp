@@ -86,7 +86,9 @@ TEST(DemoDialogsTest, EachLineShowsThePortraitOfItsSideFromTheUIAtlas) {
             const engine::Sprite* right = Portrait(View().rightImg);
             EXPECT_EQ(left != nullptr, side == "1");
             EXPECT_EQ(right != nullptr, side != "0" && side != "1");
-            if (const engine::Sprite* shown = left ? left : right) EXPECT_EQ(shown->GetName(), head);
+            if (const engine::Sprite* shown = left ? left : right) {
+                EXPECT_EQ(shown->GetName(), head);
+            }
             Panel().UpdateDialog();
             Panel().UpdateDialog();
         }

@@ -41,7 +41,9 @@ TEST_P(DialogTapTest, ADialogOfThreeLinesClosesAfterItsTaps) {
         SCOPED_TRACE(tap);
         harness.StepSeconds(c.waitBeforeTap);
         ASSERT_TRUE(IsShown());
-        if (IsTyping()) EXPECT_LT(Line().GetVisibleCharacters(), Line().GetCharacterCount()) << "still typing";
+        if (IsTyping()) {
+            EXPECT_LT(Line().GetVisibleCharacters(), Line().GetCharacterCount()) << "still typing";
+        }
         lines.push_back(Line().GetText());
         TapDialog(harness);
         EXPECT_EQ(events.Count(QConst::E_DialogOver), tap == c.tapsToClose ? 1 : 0);
@@ -136,7 +138,9 @@ TEST(DialogPanelTest, PortraitsAndNamesFollowEachLine) {
         EXPECT_EQ(Portrait(View().leftImg), line.left);
         EXPECT_EQ(Portrait(View().rightImg), line.right);
         EXPECT_EQ(Name().GetGameObject().IsActiveSelf(), line.name != nullptr);
-        if (line.name) EXPECT_EQ(Name().GetText(), line.name);
+        if (line.name) {
+            EXPECT_EQ(Name().GetText(), line.name);
+        }
         TapDialog(harness);
         TapDialog(harness);
     }

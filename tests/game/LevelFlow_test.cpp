@@ -54,7 +54,9 @@ TEST_F(LevelFlowTest, ALevelAsksForTheHudAndTheBagAndHasThemDestroyedWhenLeft) {
     for (const auto& posted : events.All()) {
         if (posted.tag == Nimbo::NBUIEvent::UIShow) shown.push_back(*posted.args.TryGet<int>(0));
     }
-    EXPECT_EQ(shown, (std::vector<int>{Lumo::LMUIConfig::GameUI, Lumo::LMUIConfig::BagPanel}));
+    // Each controller loads its view on the first request and then shows it by a second one.
+    EXPECT_EQ(shown, (std::vector<int>{Lumo::LMUIConfig::GameUI, Lumo::LMUIConfig::GameUI, Lumo::LMUIConfig::BagPanel,
+                                       Lumo::LMUIConfig::BagPanel}));
     EXPECT_EQ(LastButtons(), -1) << "one stage";
     Load("Hub");
     ASSERT_EQ(events.Count(Nimbo::NBUIEvent::UIDestory), 2);

@@ -211,19 +211,19 @@ TEST(GameRootTest, WithoutThoseLayersTheLaunchAndTheRootSayOnceWhatIsMissing) {
         Qiro::QCatPuzzleGame::Hooks().createPushAnswerManager = nullptr;
     };
     Harness harness(options);
-    for (const char* missing : {"Launch: the dialog manager is not built yet", "Launch: the item atlas is not built yet",
-                                "The game root: the close-up view is not built yet", "The game root: the answer manager is not built yet"}) {
+    for (const char* missing : {"Launch: the dialog manager is not built yet", "The game root: the answer manager is not built yet"}) {
         EXPECT_EQ(harness.Logs().Count(missing), 1) << missing;
     }
-    EXPECT_EQ(harness.Logs().Count("Launch: the level manager"), 0);
-    EXPECT_EQ(harness.Logs().Count("Launch: the game root"), 0);
+    for (const char* built : {"Launch: the level manager", "Launch: the game root", "Launch: the item atlas", "The game root: the close-up view"}) {
+        EXPECT_EQ(harness.Logs().Count(built), 0) << built;
+    }
     EXPECT_EQ(Root().GetAnswer(), -1) << "no answer line to ask";
     EXPECT_EQ(Nimbo::NBEventManager::SP().GetHandlerCount(QConst::E_CutBgMusic), 1u) << "the music cut listens from the start";
     Nimbo::NBDirector::SP()->LoadScene("Other");
     harness.Step(2);
     Nimbo::NBDirector::SP()->LoadScene("Stages");
     harness.Step(2);
-    EXPECT_EQ(harness.Logs().Count("The game root: the close-up view is not built yet"), 1) << "once, not per scene";
+    EXPECT_EQ(harness.Logs().Count("The game root: the answer manager is not built yet"), 1) << "once, not per scene";
 }
 
 }  // namespace

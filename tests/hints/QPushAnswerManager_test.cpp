@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
              {10, {}, {10, 11}, {10}, true, 11, false, 1}},
         Case{"AnotherSideLineNodeKeepsTheFlag", kSideLine, OnSideLine(10, 2, {10, 11}, {}), true, {11},
              {10, {}, {10, 11}, {11}, true, 10, true, 1}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& testCase) { return std::string(testCase.param.name); });
 
 TEST(AnswerManagerTest, WithoutAPositionItAnswersNothingAndIgnoresReports) {
     const Qiro::QAnswerNodes::Table table = MakeTable(kPlain);

@@ -340,17 +340,23 @@ TEST(UIRequestTest, WithoutAUILayerTheCanvasDrawsOverEverythingOnDefault) {
 
 TEST(UIRequestTest, LaunchRegistersTheControllersOfTheLaunchPanelsFromTheirTableEntries) {
     using Lumo::LMUIConfig;
-    ASSERT_TRUE(Nimbo::NBUIPanels::SetFactory(LMUIConfig::BagPanel, [](const Nimbo::NBUIVo& entry) {
-        return std::make_unique<RecordingCtrl>(entry);
-    }));
+    testing_support::HarnessOptions options = UiOptions();
+    // After the system's own install, which gives the bag its real controller.
+    options.install = [](engine::Engine& engine) {
+        ui_testing::InstallUIForTests(engine);
+        EXPECT_TRUE(Nimbo::NBUIPanels::SetFactory(LMUIConfig::BagPanel, [](const Nimbo::NBUIVo& entry) {
+            return std::make_unique<RecordingCtrl>(entry);
+        }));
+    };
     {
-        Harness h(UiOptions());
+        Harness h(options);
         auto* bag = NBUIMananger::SP().GetUICtrl<RecordingCtrl>(LMUIConfig::BagPanel);
         ASSERT_NE(bag, nullptr);
         EXPECT_EQ(bag->UIVo().Url, "BagPanel");
         EXPECT_EQ(bag->UIVo().Order, 2);
         EXPECT_TRUE(bag->UIVo().IsLink);
-        EXPECT_EQ(NBUIMananger::SP().GetUICtrl(LMUIConfig::GameUI), nullptr) << "no factory, no controller";
+        EXPECT_NE(NBUIMananger::SP().GetUICtrl(LMUIConfig::GameUI), nullptr) << "the panels' HUD";
+        EXPECT_EQ(NBUIMananger::SP().GetUICtrl(LMUIConfig::SetUpPanel), nullptr) << "no factory, no controller";
 
         h.Logs().Expect("UI id 8 is not one of the panels registered at launch");
         EXPECT_FALSE(Nimbo::NBUIPanels::SetFactory(LMUIConfig::TipPanel, [](const Nimbo::NBUIVo& entry) {

@@ -1,11 +1,9 @@
 #include "HeadlessPlayerBackend.h"
 
+#include "WindowPlatform.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
-#if ESCAPE_WITH_SDL
-#include "SdlPlayerBackend.h"
-#endif
 
 namespace escape_player {
 
@@ -19,13 +17,13 @@ bool HeadlessPlayerBackend::SaveScreenshot(const std::filesystem::path& file) {
         engine::Log::Error("player: no frame has been drawn to take a screenshot of");
         return false;
     }
-#if ESCAPE_WITH_SDL
+    WindowPlatform* platform = m_Offscreen.Platform();
+    if (!platform) {
+        engine::Log::Error(engine::Str("player: ", file.string(), " cannot be drawn offscreen: ", m_Offscreen.Error()));
+        return false;
+    }
     const engine::ScreenState screen = m_Backend.GetScreen();
-    return SdlPlayerBackend::DrawOffscreen(*m_DrawList, screen.width, screen.height, file);
-#else
-    engine::Log::Error(engine::Str("player: built without SDL; ", file.string(), " cannot be drawn"));
-    return false;
-#endif
+    return platform->DrawOffscreen(*m_DrawList, screen.width, screen.height, file);
 }
 
 void HeadlessPlayerBackend::SendToBackground() {

@@ -10,10 +10,11 @@ class DrawList;
 namespace escape_player {
 
 // The game without a window or sound device, on a fixed clock; screenshots draw the last
-// frame's draw list offscreen (when the player is built with SDL).
+// frame's draw list offscreen through the window module, loaded for the first of them.
 class HeadlessPlayerBackend final : public PlayerBackend {
 public:
-    HeadlessPlayerBackend(int width, int height) : m_Backend(width, height), m_Pointer(m_Backend) {}
+    HeadlessPlayerBackend(int width, int height, WindowModule& offscreen)
+        : m_Backend(width, height), m_Pointer(m_Backend), m_Offscreen(offscreen) {}
 
     engine::IBackend& Get() override { return m_Backend; }
     const char* Mode() const override { return "headless"; }
@@ -27,6 +28,7 @@ public:
 private:
     engine::HeadlessBackend m_Backend;
     engine::drive::HeadlessPointer m_Pointer;
+    WindowModule& m_Offscreen;
     const engine::DrawList* m_DrawList = nullptr;
 };
 

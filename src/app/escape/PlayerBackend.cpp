@@ -4,9 +4,7 @@
 #include <ostream>
 
 #include "HeadlessPlayerBackend.h"
-#if ESCAPE_WITH_SDL
-#include "SdlPlayerBackend.h"
-#endif
+#include "WindowPlatform.h"
 
 namespace escape_player {
 namespace {
@@ -20,26 +18,24 @@ bool HasDisplay() {
 
 }  // namespace
 
-std::unique_ptr<PlayerBackend> PlayerBackend::Open(const BackendRequest& request, std::ostream& out) {
+std::unique_ptr<PlayerBackend> PlayerBackend::Open(const BackendRequest& request, std::ostream& out, WindowModule& windows) {
     if (request.screen != ScreenChoice::Headless) {
-#if ESCAPE_WITH_SDL
         if (!HasDisplay()) {
             out << "escape: no display (DISPLAY and WAYLAND_DISPLAY are unset)";
-        } else if (auto window = SdlPlayerBackend::OpenWindow(request)) {
+        } else if (WindowPlatform* platform = windows.Platform(); !platform) {
+            out << "escape: no window: " << windows.Error();
+        } else if (auto window = platform->OpenWindow(request)) {
             return window;
         } else {
             out << "escape: no window could be opened";
         }
-#else
-        out << "escape: built without SDL, so there is no window";
-#endif
         if (request.screen == ScreenChoice::Window) {
             out << "; --window cannot be honoured\n";
             return nullptr;
         }
         out << "; running without a window\n";
     }
-    return std::make_unique<HeadlessPlayerBackend>(request.width, request.height);
+    return std::make_unique<HeadlessPlayerBackend>(request.width, request.height, windows);
 }
 
 }  // namespace escape_player

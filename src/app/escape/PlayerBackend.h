@@ -3,6 +3,8 @@
 #include <iosfwd>
 #include <memory>
 
+#include "WindowModule.h"
+
 namespace engine {
 class Engine;
 class IBackend;
@@ -36,8 +38,10 @@ struct BackendRequest {
 class PlayerBackend {
 public:
     // The backend asked for, printing why when it falls back; nullptr (with the reason
-    // printed) when a window is required and cannot be had.
-    static std::unique_ptr<PlayerBackend> Open(const BackendRequest& request, std::ostream& out);
+    // printed) when a window is required and cannot be had. The window module is loaded
+    // only when there is a display to open a window on, or for a headless screenshot.
+    static std::unique_ptr<PlayerBackend> Open(const BackendRequest& request, std::ostream& out,
+                                               WindowModule& windows = WindowModule::Default());
     virtual ~PlayerBackend() = default;
 
     virtual engine::IBackend& Get() = 0;

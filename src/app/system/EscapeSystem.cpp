@@ -7,6 +7,8 @@
 #include "game/GameInstall.h"
 #include "hints/HintsInstall.h"
 #include "input/InputInstall.h"
+#include "items/ItemsInstall.h"
+#include "panels/PanelsInstall.h"
 #include "sdk/SdkInstall.h"
 #include "ui/UIInstall.h"
 
@@ -20,8 +22,10 @@ void InstallEscapeSystem(engine::Engine& engine) {
     NBPluginSDK::InstallSdk(engine);
     Lumo::InstallActions(engine);
     Qiro::InstallGame(engine);
+    Qiro::InstallItems(engine);
     Qiro::InstallDialog(engine);
     Qiro::InstallHints(engine);
+    Qiro::InstallPanels(engine);
 }
 
 }  // namespace escape_system

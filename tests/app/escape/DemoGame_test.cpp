@@ -17,9 +17,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/Json.h"
 #include "framework/NBDirector.h"
+#include "framework/NBEventManager.h"
 #include "framework/QConst.h"
 #include "game/QCatPuzzleGame.h"
 #include "game/QGameSaveDataManager.h"
+#include "DemoGameFixture.h"
 #include "support/Harness.h"
 #include "support/TempFolder.h"
 #include "support/framework/EventRecorder.h"
@@ -29,47 +31,8 @@ using testing_support::Harness;
 
 namespace {
 
-// The demo game's save key: its package identifier.
-constexpr const char* kDemoKey = "com.qiro.escape";
-
-// The demo game from its title, on a data folder of the test's, so that it can be started
-// again on the same folder.
-class DemoGameTest : public ::testing::Test {
-protected:
-    void Start(const std::string& scene = {}) {
-        harness.reset();
-        harness = std::make_unique<Harness>(testing_support::HarnessOptions{
-            .content = testing_support::DemoContent(), .scene = scene, .data = data.Path(), .install = escape_system::InstallEscapeSystem});
-        harness->Step();
-    }
-    std::string Scene() const { return engine::SceneManager::GetActiveScene().GetName(); }
-    std::string StateOf(std::string_view object) const {
-        return engine::FsmComponent::Find(*harness->Find(object))->GetFsm().GetActiveStateName();
-    }
-    std::string SpriteOf(std::string_view object) const {
-        return harness->Find(object)->GetComponent<engine::SpriteRenderer>()->GetSprite()->GetName();
-    }
-    // Taps as a player does (a covered object fails the test) and waits out what the tap
-    // started (an opening, a scene change's fade).
-    void Tap(std::string_view object, float seconds = 1.0f) {
-        const engine::drive::Outcome tapped = harness->Drive().Tap(object);
-        EXPECT_TRUE(tapped) << tapped.Message();
-        harness->StepSeconds(seconds);
-    }
-    // A level shows an interstitial when it starts (once the ads have loaded, a moment
-    // after launch); a player waits it out and closes it.
-    void CloseLevelAd() {
-        const engine::drive::Outcome closed = harness->Drive().CloseAd(10);
-        EXPECT_TRUE(closed) << closed.Message();
-    }
-    engine::Json UserData() const {
-        return engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kDemoKey));
-    }
-    Qiro::QGameSaveDataManager& Progress() const { return Qiro::QCatPuzzleGame::Instance()->GetQGameSaveDataManager(); }
-
-    testing_support::TempFolder data{"escape-demo"};
-    std::unique_ptr<Harness> harness;
-};
+using demo_test::DemoGameTest;
+using demo_test::kDemoKey;
 
 TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     Start();
@@ -80,24 +43,24 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     const engine::FsmVariable* stage = engine::FsmModule::Find()->GetGlobals().FindInt("LMGlobalCurStage");
     ASSERT_NE(stage, nullptr) << "declared in the project settings";
     EXPECT_EQ(stage->GetInt(), 1);
+    ReadDialog();
     EXPECT_EQ(StateOf("CabinetLeft"), "Closed");
     Tap("CabinetLeft");
     EXPECT_EQ(StateOf("CabinetLeft"), "Opened");
     EXPECT_EQ(SpriteOf("CabinetLeft"), "CabinetLeftOpen");
     EXPECT_EQ(StateOf("CabinetRight"), "Closed") << "each cabinet by itself";
-
     Tap("Door");
-    EXPECT_EQ(StateOf("Door"), "Opened");
-    Tap("Door", 2.0f);
+    EXPECT_EQ(StateOf("Door"), "Latched") << "the latched door only rattles";
+
+    Nimbo::NBEventManager::SP().ExecuteEvent(Qiro::QConst::E_ChangeScene, {4});
+    harness->StepSeconds(2.0f);
     EXPECT_EQ(Scene(), "Workshop");
-    CloseLevelAd();
     EXPECT_EQ(UserData()["sceneLevelIndex"], 4);
     ASSERT_TRUE(Nimbo::NBDirector::SP()->LoadScene("Hall"));
     harness->Step(2);
     EXPECT_EQ(StateOf("CabinetLeft"), "Opened") << "back in the hall";
     EXPECT_EQ(SpriteOf("CabinetLeft"), "CabinetLeftOpen");
-    EXPECT_EQ(StateOf("Door"), "Opened") << "the door is not left in its leaving state";
-    EXPECT_EQ(Scene(), "Hall");
+    EXPECT_EQ(StateOf("Pip"), "Awake") << "he wakes once";
 
     harness->Backend().Pause(true);
     harness->Step();
@@ -110,16 +73,6 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     EXPECT_EQ(StateOf("CabinetLeft"), "Opened") << "restored from PmData.Qiro";
     EXPECT_EQ(SpriteOf("CabinetLeft"), "CabinetLeftOpen") << "at the end of its opening";
     EXPECT_EQ(StateOf("CabinetRight"), "Closed");
-}
-
-TEST_F(DemoGameTest, TheDoorShowsTheWorkshopsNameOnceOpen) {
-    Start("Hall");
-    testing_support::EventRecorder events;
-    Tap("Door");
-    const auto* label = events.Last(Qiro::QConst::E_LoadSceneTip);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->args.TryGet<std::string>(1), "Workshop");
-    EXPECT_EQ(label->args.TryGet<int>(3), 4);
 }
 
 TEST_F(DemoGameTest, ResetProgressStartsANewGameAndKeepsTheAgreement) {

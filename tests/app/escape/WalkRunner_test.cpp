@@ -12,7 +12,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/drive/TargetKinds.h"
 #include "engine/events/EventHandlers.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/widgets/Text.h"
@@ -72,19 +71,6 @@ public:
 
 private:
     bool m_Asked = false;
-};
-
-// The bag of a game that has one: it holds what the test puts in.
-class FakeBag final : public engine::drive::ITargetKind {
-public:
-    explicit FakeBag(std::vector<std::string> items) : m_Items(std::move(items)) {}
-    engine::drive::Result<engine::GameObject*> Find(std::string_view id) const override {
-        return engine::drive::Outcome::Failure("no cell holds " + std::string(id));
-    }
-    std::vector<std::string> Ids() const override { return m_Items; }
-
-private:
-    std::vector<std::string> m_Items;
 };
 
 void RegisterTestTypes() {
@@ -167,9 +153,8 @@ TEST_F(WalkRunnerTest, TheFirstFailureStopsTheScriptWithItsLineWhatWasExpectedAn
              Case{"expect inactive Lamp\n", 1, "expected Lamp inactive, found it active"},
              Case{"expect state Sofa On\n", 1, "expected Sofa in state On, found no object named Sofa in the loaded scenes"},
              Case{"expect state Door Open\n", 1, "expected Door in state Open, found Door has no state machine"},
-             Case{"expect bag 1001\n", 1,
-                  "expected the bag to hold 1001, found nothing answers targets 'bag:…' in this game (no target prefix is registered)"},
-             Case{"tap bag:1001\n", 1, "expected to tap bag:1001, found nothing answers targets 'bag:…' in this game (no target prefix is registered)"},
+             Case{"expect bag 1001\n", 1, "expected the bag to hold 1001, found it empty"},
+             Case{"tap bag:1001\n", 1, "expected to tap bag:1001, found the bag is not on the screen"},
          }) {
         const Run run = Play(c.script);
         EXPECT_EQ(run.status, 1) << c.script;
@@ -241,14 +226,14 @@ TEST_F(WalkRunnerTest, ValuesOfTheProgressRecordAreComparedAsJsonOrAsText) {
     EXPECT_NE(missing.out.find("found no groups in answerData"), std::string::npos) << missing.out;
 }
 
-TEST_F(WalkRunnerTest, TheBagIsAnsweredByTheKindItsSubsystemRegisters) {
-    engine::drive::TargetKinds::Register("bag", std::make_unique<FakeBag>(std::vector<std::string>{"1003", "1001"}));
-    EXPECT_EQ(Play("expect bag 1001 1003\n").status, 0);
-    const Run wrong = Play("expect bag 1001\n");
-    EXPECT_NE(wrong.out.find(Line(1) + "expected the bag to hold 1001, found 1003 1001"), std::string::npos) << wrong.out;
-    const Run cell = Play("tap bag:1002\n");
+TEST_F(WalkRunnerTest, BagCellsAreNamedByTheirItemsAndTheBagIsComparedInAnyOrder) {
+    EXPECT_EQ(Play("expect bag\ntap Coin\nexpect bag 1001\ntap bag:1001\n", "Shop").status, 0);
+    const Run wrong = Play("tap Coin\nexpect bag 1002\n", "Shop");
+    EXPECT_NE(wrong.out.find(Line(2) + "expected the bag to hold 1002, found 1001"), std::string::npos) << wrong.out;
+    const Run cell = Play("tap bag:1002\n", "Shop");
     EXPECT_NE(cell.out.find(Line(1) + "expected to tap bag:1002, found no cell holds 1002"), std::string::npos) << cell.out;
-    engine::drive::TargetKinds::Unregister("bag");
+    const Run word = Play("tap bag:coin\n", "Shop");
+    EXPECT_NE(word.out.find(Line(1) + "expected to tap bag:coin, found 'coin' is not an item id"), std::string::npos) << word.out;
 }
 
 TEST_F(WalkRunnerTest, WaitingForASceneEndsWhenItIsLoadedOrFailsAtItsTimeOut) {

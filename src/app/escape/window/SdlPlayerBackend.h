@@ -5,9 +5,8 @@
 #include "engine/drive/PointerInput.h"
 
 namespace engine {
-class DrawList;
 class SdlBackend;
-}  // namespace engine
+}
 
 namespace escape_player {
 
@@ -16,10 +15,7 @@ namespace escape_player {
 // queue and take the path the user's do.
 class SdlPlayerBackend final : public PlayerBackend {
 public:
-    // nullptr with a diagnostic when SDL gives no window.
-    static std::unique_ptr<SdlPlayerBackend> OpenWindow(const BackendRequest& request);
-    // Draws a draw list on an offscreen surface of that size and writes it as a PNG.
-    static bool DrawOffscreen(const engine::DrawList& list, int width, int height, const std::filesystem::path& file);
+    explicit SdlPlayerBackend(std::unique_ptr<engine::SdlBackend> window);
     ~SdlPlayerBackend() override;
 
     engine::IBackend& Get() override;
@@ -42,8 +38,6 @@ private:
     private:
         engine::SdlBackend& m_Window;
     };
-
-    explicit SdlPlayerBackend(std::unique_ptr<engine::SdlBackend> window);
 
     std::unique_ptr<engine::SdlBackend> m_Window;
     Mouse m_Mouse;

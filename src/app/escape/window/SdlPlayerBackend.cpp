@@ -8,24 +8,6 @@
 
 namespace escape_player {
 
-std::unique_ptr<SdlPlayerBackend> SdlPlayerBackend::OpenWindow(const BackendRequest& request) {
-    engine::SdlBackendOptions options;
-    options.width = request.width;
-    options.height = request.height;
-    options.fixedClock = request.scripted;
-    auto window = engine::SdlBackend::Create(options);
-    if (!window) return nullptr;
-    return std::unique_ptr<SdlPlayerBackend>(new SdlPlayerBackend(std::move(window)));
-}
-
-bool SdlPlayerBackend::DrawOffscreen(const engine::DrawList& list, int width, int height, const std::filesystem::path& file) {
-    auto surface = engine::SdlBackend::Create({width, height, true});
-    if (!surface) return false;
-    surface->SetDrawList(&list);
-    surface->EndFrame();
-    return surface->SaveScreenshot(file);
-}
-
 SdlPlayerBackend::SdlPlayerBackend(std::unique_ptr<engine::SdlBackend> window) : m_Window(std::move(window)), m_Mouse(*m_Window) {}
 
 SdlPlayerBackend::~SdlPlayerBackend() = default;

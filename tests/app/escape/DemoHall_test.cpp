@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DemoGameFixture.h"
+#include "framework/LMEvent.h"
+#include "framework/NBEventManager.h"
+#include "game/GameLevelAttrData.h"
+#include "game/LiveBag.h"
+#include "game/SceneNameDir.h"
+#include "support/framework/EventRecorder.h"
+
+namespace {
+
+// The Hall's puzzle, room object by room object, entered directly with Pip's first words
+// read; the walkthrough scripts play it whole.
+class DemoHallTest : public demo_test::DemoGameTest {
+protected:
+    DemoHallTest() {
+        Start("Hall");
+        ReadDialog();
+    }
+    Qiro::GameLevelAttrData& Flags() const { return Qiro::QCatPuzzleGame::Instance()->GetGameLevelData(); }
+    void SetFlags(bool opener, bool hammer, bool cup) const {
+        Flags().level0UseDao = opener;
+        Flags().level0UseChuiJian = hammer;
+        Flags().level0UseChaBei = cup;
+    }
+    static void Give(int item) { Nimbo::NBEventManager::SP().ExecuteEvent(Lumo::LMEvent::BagAddItem, {item}); }
+    static std::vector<int> Bag() {
+        std::vector<int> ids;
+        Qiro::QCatPuzzleGame::Instance()->GetPropVoDic().ForEach([&](int id, const Qiro::BagItemVo&) { ids.push_back(id); });
+        return ids;
+    }
+    void Put(std::string_view object, std::string_view state) {
+        ASSERT_TRUE(Machine(object).SetState(state));
+        harness->Step(2);
+    }
+    int AnswerIndex() const { return UserData()["answerData"]["index"]; }
+
+    static constexpr const char* kLabel = "NBUICanvas/GameUI/LoadSceneTip";
+    static constexpr const char* kLabelButton = "NBUICanvas/GameUI/LoadSceneTip/SceneBtn";
+};
+
+struct LatchCase {
+    const char* name;
+    bool opener, hammer, cup;
+    const char* latch;
+    const char* door;
+};
+
+class DemoHallLatchTest : public DemoHallTest, public ::testing::WithParamInterface<LatchCase> {};
+
+TEST_P(DemoHallLatchTest, TheCupOnTheSaucerHasTheLatchTestTheThreeFlags) {
+    const LatchCase& c = GetParam();
+    SetFlags(c.opener, c.hammer, c.cup);
+    harness->Step(2);
+    EXPECT_EQ(StateOf("Latch"), "Locked") << "it waits for the cup whatever the flags say";
+    Put("Saucer", "WithCup");
+    EXPECT_EQ(StateOf("Latch"), c.latch);
+    EXPECT_EQ(StateOf("Door"), c.door);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DemoHallLatchTest,
+                         ::testing::Values(LatchCase{"AllThree", true, true, true, "Released", "Unlatched"},
+                                           LatchCase{"NoOpener", false, true, true, "Stuck", "Latched"},
+                                           LatchCase{"NoHammer", true, false, true, "Stuck", "Latched"},
+                                           LatchCase{"NoCup", true, true, false, "Stuck", "Latched"}),
+                         [](const ::testing::TestParamInfo<LatchCase>& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhosePinsDropAndWhoseLabelLeadsToTheWorkshop) {
+    Give(1006);
+    Drag("bag:1006", "Door");
+    EXPECT_EQ(StateOf("Door"), "Latched");
+    EXPECT_EQ(Bag(), std::vector<int>{1006}) << "the latched door takes no handle";
+
+    SetFlags(true, true, true);
+    Put("Door", "Unlatched");
+    testing_support::EventRecorder events;
+    Drag("bag:1006", "Door");
+    EXPECT_EQ(StateOf("Door"), "Opened");
+    EXPECT_TRUE(Bag().empty()) << "the handle is used up";
+    for (const char* pin : {"LatchPin1", "LatchPin2", "LatchPin3"}) EXPECT_EQ(StateOf(pin), "Dropped") << pin;
+    EXPECT_FALSE(Flags().level0UseDao || Flags().level0UseChuiJian || Flags().level0UseChaBei) << "the pins' reset";
+    EXPECT_EQ(UserData()["gameLevelData"]["level0UseDao"], false) << "and written";
+
+    const auto* label = events.Last(Qiro::QConst::E_LoadSceneTip);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->args.TryGet<std::string>(1), "Workshop");
+    EXPECT_EQ(label->args.TryGet<engine::GameObject*>(2), &Object("DoorLabel"));
+    EXPECT_EQ(label->args.TryGet<int>(3), 4);
+    EXPECT_EQ(label->args.TryGet<Qiro::SceneNameDir>(4), Qiro::SceneNameDir::Bottom);
+    EXPECT_TRUE(Shows(kLabel));
+
+    harness->TapObject("WindowRain");  // the wall: nothing there takes taps
+    harness->StepSeconds(0.5f);
+    EXPECT_FALSE(Shows(kLabel)) << "a tap elsewhere hides the label";
+    Tap("Door");
+    EXPECT_TRUE(Shows(kLabel)) << "the open door shows it again";
+    Tap(kLabelButton, 2.0f);
+    EXPECT_EQ(Scene(), "Workshop");
+    EXPECT_EQ(UserData()["sceneLevelIndex"], 4);
+}
+
+TEST_F(DemoHallTest, TheOpenersCloseUpCoversTheEnvelopeSoTheRoomTakesTheOpenerByItsDrop) {
+    Tap("CabinetLeft");
+    Tap("LetterOpener", 0.5f);
+    Tap("bag:1001");
+    ASSERT_TRUE(Shows("ms_dj_feature_root/Features/LetterOpener"));
+    const engine::drive::Outcome covered = harness->Drive().Tap("Envelope");
+    EXPECT_NE(covered.Message().find("Envelope is covered by ms_dj_feature_root/Mask"), std::string::npos) << covered.Message();
+    harness->TapObject("Envelope");
+    harness->StepSeconds(0.5f);
+    EXPECT_EQ(StateOf("Envelope"), "Sealed") << "the mask took the tap";
+    EXPECT_FALSE(Shows("ms_dj_feature_root/Features/LetterOpener")) << "and closed the close-up";
+
+    Drag("bag:1001", "Envelope");
+    EXPECT_EQ(StateOf("Envelope"), "Reading");
+    EXPECT_TRUE(Flags().level0UseDao);
+    EXPECT_TRUE(Bag().empty());
+    ReadDialog();
+    EXPECT_EQ(StateOf("Envelope"), "Open");
+    EXPECT_EQ(StateOf("CabinetRight"), "Opened") << "the envelope's spring";
+}
+
+struct CombineCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    int firstItem;
+};
+
+class DemoHallCombineTest : public DemoHallTest, public ::testing::WithParamInterface<CombineCase> {};
+
+TEST_P(DemoHallCombineTest, TheSecondOfSpindleAndKnobMakesTheHandleAndOnlyItReportsTheStep) {
+    const CombineCase& c = GetParam();
+    Put("CrackedTile", "Cleared");
+    Tap(c.first, 0.5f);
+    EXPECT_EQ(Bag(), std::vector<int>{c.firstItem});
+    EXPECT_EQ(AnswerIndex(), 1) << "one ingredient is no step";
+    Tap(c.second, 0.5f);
+    EXPECT_EQ(Bag(), std::vector<int>{1006});
+    EXPECT_EQ(AnswerIndex(), 8) << "the handle formed: node 7";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DemoHallCombineTest,
+                         ::testing::Values(CombineCase{"SpindleFirst", "Spindle", "BrassKnob", 1004},
+                                           CombineCase{"KnobFirst", "BrassKnob", "Spindle", 1005}),
+                         [](const ::testing::TestParamInfo<CombineCase>& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(DemoHallTest, TheHammerIsShownByItsNameOnlyAndClearsTheTileWhileSelected) {
+    Put("CabinetRight", "Opened");
+    Tap("Hammer", 0.5f);
+    Tap("bag:1002", 0.5f);
+    EXPECT_TRUE(Shows("ms_dj_feature_root/NameCanvas"));
+    EXPECT_FALSE(Shows("ms_dj_feature_root/Mask")) << "no close-up covers the room";
+    harness->StepSeconds(2.0f);
+    EXPECT_FALSE(Shows("ms_dj_feature_root/NameCanvas"));
+    EXPECT_EQ(StateOf("Teacup"), "Waiting") << "hidden under the tile";
+    Tap("CrackedTile");
+    EXPECT_EQ(StateOf("CrackedTile"), "Cleared");
+    EXPECT_TRUE(Flags().level0UseChuiJian);
+    EXPECT_TRUE(Bag().empty());
+    EXPECT_FALSE(Shows("CrackedTile/Shards")) << "destroyed";
+    EXPECT_TRUE(Shows("CrackedTile/Hollow"));
+    EXPECT_EQ(StateOf("Teacup"), "Lying");
+    EXPECT_EQ(StateOf("Spindle"), "Lying");
+}
+
+}  // namespace
