@@ -31,6 +31,7 @@ void Sequence::Place(Item item) {
     float end = item.start;
     if (item.tween) {
         item.tween->m_Parent = this;
+        item.tween->UpdateStepLimit();
         if (item.tween->GetLoops() < 0) {
             Log::Warning("Sequence: a tween that loops forever plays once inside a sequence");
             item.tween->m_Loops = 1;

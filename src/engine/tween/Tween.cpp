@@ -41,7 +41,15 @@ void Tween::SetCompletedLoops(int loops) {
     m_LoopSlope = m_Duration > 0 ? (backwards ? -1.0 : 1.0) / m_Duration : 0;
     // Rounded up, so that a float time is below it exactly when it is below the end.
     m_LoopEnd = m_Duration > 0 ? FloatNotBelow(end) : -std::numeric_limits<float>::infinity();
+    UpdateStepLimit();
 }
+
+bool Tween::IsStepping() const {
+    return m_Life.playing && m_Life.started && !m_Life.completed && !m_Life.killed && m_DelayElapsed >= m_Delay &&
+           !m_Parent;
+}
+
+void Tween::UpdateStepLimit() { m_StepLimit = IsStepping() ? m_LoopEnd : -std::numeric_limits<float>::infinity(); }
 
 bool Tween::RefuseNested(const char* what) const {
     if (!m_Parent) return false;
@@ -62,6 +70,7 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetDelay(float seconds) {
     if (!RefuseAfterStart("SetDelay")) m_Delay = std::max(0.0f, seconds);
+    UpdateStepLimit();
     return *this;
 }
 
@@ -150,16 +159,19 @@ bool Tween::Invoke(Slot Callbacks::*which) {
 
 void Tween::Play() {
     if (!RefuseNested("Play") && !m_Life.killed) m_Life.playing = true;
+    UpdateStepLimit();
 }
 
 void Tween::Pause() {
     if (!RefuseNested("Pause") && !m_Life.killed) m_Life.playing = false;
+    UpdateStepLimit();
 }
 
 void Tween::BeginIfNeeded() {
     if (m_Life.started) return;
     m_Life.started = true;
     m_Fresh = true;
+    UpdateStepLimit();
     Startup();
     Invoke(&Callbacks::onStart);
 }
@@ -200,6 +212,7 @@ void Tween::GotoTime(float time, bool jump) {
         m_Time = time;
         SetCompletedLoops(loop);
         m_Life.completed = false;
+        UpdateStepLimit();
         render(position, true);
         return;
     }
@@ -244,6 +257,7 @@ void Tween::GotoTime(float time, bool jump) {
 void Tween::Finish() {
     m_Life.completed = true;
     m_Life.playing = false;
+    UpdateStepLimit();
     const unsigned serial = m_Serial;
     if (!Invoke(&Callbacks::onComplete)) return;
     // A completion callback that restarted the tween keeps it.
@@ -263,6 +277,7 @@ void Tween::Advance(float scaledDelta, float unscaledDelta) {
         delta = m_DelayElapsed - m_Delay;
         m_DelayElapsed = m_Delay;
     }
+    UpdateStepLimit();
     BeginIfNeeded();
     if (m_Life.killed) return;
     const unsigned serial = m_Serial + 1;
@@ -270,6 +285,7 @@ void Tween::Advance(float scaledDelta, float unscaledDelta) {
     GotoTime(m_Time + delta, false);
     const bool due = std::exchange(m_UpdateDue, false);
     if (due && !m_Life.killed && serial == m_Serial) Invoke(&Callbacks::onUpdate);
+    UpdateStepLimit();
 }
 
 void Tween::GotoInParent(float localTime, bool jump) {
@@ -295,12 +311,14 @@ void Tween::Restart(bool includeDelay) {
     m_Fresh = true;
     m_DelayElapsed = includeDelay ? 0 : m_Delay;
     m_Life.playing = true;
+    UpdateStepLimit();
 }
 
 void Tween::Rewind() {
     if (RefuseNested("Rewind") || m_Life.killed) return;
     Restart(true);
     m_Life.playing = false;
+    UpdateStepLimit();
 }
 
 void Tween::Complete() {
@@ -310,6 +328,7 @@ void Tween::Complete() {
         return;
     }
     m_DelayElapsed = m_Delay;
+    UpdateStepLimit();
     BeginIfNeeded();
     if (!m_Life.killed) GotoTime(GetDuration(true), false);
 }
@@ -321,10 +340,12 @@ void Tween::Goto(float time, bool andPlay) {
         return;
     }
     m_DelayElapsed = m_Delay;
+    UpdateStepLimit();
     BeginIfNeeded();
     if (m_Life.killed) return;
     GotoTime(time, true);
     if (!m_Life.killed) m_Life.playing = andPlay;
+    UpdateStepLimit();
 }
 
 void Tween::Kill(bool complete) {
@@ -333,6 +354,7 @@ void Tween::Kill(bool complete) {
     if (m_Life.killed) return;
     m_Life.killed = true;
     m_Life.playing = false;
+    UpdateStepLimit();
     ++m_Serial;
     if (TweenRunner* runner = TweenRunner::Find()) runner->m_SweepDue = true;
     Invoke(&Callbacks::onKill);

@@ -1,10 +1,10 @@
 #pragma once
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -155,6 +155,10 @@ private:
     // Enters a loop (the count of loops completed) and sets the window a step inside it reads.
     void SetCompletedLoops(int loops);
     float LoopPosition(float time, int& loop) const;
+    // Playing, started, neither complete nor killed, out of its delay, not in a sequence.
+    bool IsStepping() const;
+    // Recomputes m_StepLimit; called by everything that changes what IsStepping reads or the loop.
+    void UpdateStepLimit();
     // The eased fraction of a position (0..duration) in a loop.
     float Eased(float position) const;
     bool RefuseNested(const char* what) const;
@@ -192,6 +196,9 @@ private:
     // (time - origin) * slope (the slope negative for a loop played backwards), and
     // the loop ends at the first float time not below its end, or never for no duration.
     float m_LoopEnd = 0;
+    // m_LoopEnd while the tween plays on in its loop, out of its delay (IsStepping);
+    // -infinity otherwise, so that one comparison sends every other step the general way.
+    float m_StepLimit = -std::numeric_limits<float>::infinity();
     double m_LoopOrigin = 0;
     double m_LoopSlope = 0;
     Ease m_Ease;
@@ -211,28 +218,31 @@ private:
 
 template <class Show>
 void Tween::AdvanceShowing(float scaledDelta, float unscaledDelta, Show&& show) {
-    constexpr auto kStepping = std::bit_cast<std::uint32_t>(Life{.playing = true, .started = true});
     const float delta = m_IgnoreTimeScale ? unscaledDelta : scaledDelta;
     const float time = m_Time + delta;
     Object* target = nullptr;
     assert(!m_Parent && "the runner holds no tween of a sequence");
-    // Started, out of its delay, and moving forward inside the loop it is in: nothing can
-    // fire but OnUpdate, and the time needs no clamping (a loop ends within the total).
-    // Written so that a NaN time takes the general way.
-    const bool insideLoop = std::bit_cast<std::uint32_t>(m_Life) == kStepping && m_DelayElapsed >= m_Delay &&
-                            time >= m_Time && time < m_LoopEnd;
-    if (!insideLoop || !ReachTarget(target)) {
+    // Moving forward inside the loop it plays, with nothing but OnUpdate to fire; the time
+    // needs no clamping (a loop ends within the total). Written so that a NaN time takes
+    // the general way.
+    if (!(time >= m_Time && time < m_StepLimit) || !ReachTarget(target)) {
         Tween::Advance(scaledDelta, unscaledDelta);
         return;
     }
+    assert(IsStepping() && "the step limit is open only while the tween plays on in a loop");
     // EaseValue clamps the fraction into 0..1.
     const float eased = EaseValue(m_Ease, static_cast<float>((time - m_LoopOrigin) * m_LoopSlope));
-    const unsigned serial = ++m_Serial;
-    show(target, eased);
+    // Stored before the values are shown: a setter that restarts or moves the tween wins.
+    m_Time = time;
     m_Position = eased;
     m_Fresh = false;
-    m_Time = time;
-    if (m_Callbacks && !m_Life.killed && serial == m_Serial) Invoke(&Callbacks::onUpdate);
+    if (!m_Callbacks) {
+        show(target, eased);
+        return;
+    }
+    const unsigned serial = m_Serial;
+    show(target, eased);
+    if (!m_Life.killed && serial == m_Serial) Invoke(&Callbacks::onUpdate);
 }
 
 }  // namespace engine
