@@ -176,8 +176,9 @@ private:
     void Assign(Slot Callbacks::*which, Callback callback);
     void Finish();
 
-    // What the common step reads and writes comes first, in one or two cache lines.
-    // Side by side, so that it tests all four at once.
+    // What the common step reads and writes comes last, next to the fields of the tween's
+    // kind (start, end, accessor): for a float tween they share two cache lines, as the
+    // pool starts every tween on a line. The first line holds the object's own fields.
     struct Life {
         bool playing = true;
         bool started = false;
@@ -185,35 +186,35 @@ private:
         bool killed = false;
     };
     Life m_Life;
-    bool m_IgnoreTimeScale = false;
-    bool m_HasTarget = false;
-    bool m_Fresh = true;
     bool m_AutoKill = true;
-    float m_Time = 0;  // after the delay, across loops
+    bool m_UpdateDue = false;  // an advance has yet to report its values (OnUpdate)
     float m_Delay = 0;
     float m_DelayElapsed = 0;
     // The current loop as a step inside it sees it: the un-eased fraction is
     // (time - origin) * slope (the slope negative for a loop played backwards), and
     // the loop ends at the first float time not below its end, or never for no duration.
     float m_LoopEnd = 0;
+    float m_Duration;
+    int m_Loops = 1;
+    int m_CompletedLoops = 0;
+    LoopType m_LoopType = LoopType::Restart;
+    float m_TimeInParent = -1;
+    unsigned m_Serial = 0;
+    Sequence* m_Parent = nullptr;  // NOTE: the parent owns this tween; the pointer lives as long as it
+
+    float m_Time = 0;  // after the delay, across loops
     // m_LoopEnd while the tween plays on in its loop, out of its delay (IsStepping);
     // -infinity otherwise, so that one comparison sends every other step the general way.
     float m_StepLimit = -std::numeric_limits<float>::infinity();
     double m_LoopOrigin = 0;
     double m_LoopSlope = 0;
     Ease m_Ease;
-    unsigned m_Serial = 0;
+    bool m_IgnoreTimeScale = false;
+    bool m_HasTarget = false;
+    bool m_Fresh = true;
     Ref<Object> m_Target;
     std::unique_ptr<Callbacks> m_Callbacks;
     float m_Position = 0;  // eased fraction of the current loop, as last rendered
-
-    float m_Duration;
-    int m_Loops = 1;
-    int m_CompletedLoops = 0;
-    LoopType m_LoopType = LoopType::Restart;
-    bool m_UpdateDue = false;  // an advance has yet to report its values (OnUpdate)
-    float m_TimeInParent = -1;
-    Sequence* m_Parent = nullptr;  // NOTE: the parent owns this tween; the pointer lives as long as it
 };
 
 template <class Show>

@@ -16,9 +16,12 @@ TweenPool::~TweenPool() {
     }
 }
 
+void TweenPool::ChunkDelete::operator()(std::byte* chunk) const {
+    ::operator delete(chunk, std::align_val_t{kCacheLine});
+}
+
 std::size_t TweenPool::BlockSizeFor(std::size_t size) {
-    constexpr std::size_t align = alignof(std::max_align_t);
-    return (std::max(size, sizeof(FreeBlock)) + align - 1) / align * align;
+    return (std::max(size, sizeof(FreeBlock)) + kCacheLine - 1) / kCacheLine * kCacheLine;
 }
 
 TweenPool::SizeClass& TweenPool::ClassFor(std::size_t size) {
@@ -39,7 +42,8 @@ void TweenPool::PushFree(SizeClass& sizeClass, void* block) {
 }
 
 void TweenPool::Grow(SizeClass& sizeClass) {
-    auto chunk = std::make_unique_for_overwrite<std::byte[]>(sizeClass.blockSize * kBlocksPerChunk);
+    const std::size_t bytes = sizeClass.blockSize * kBlocksPerChunk;
+    Chunk chunk(static_cast<std::byte*>(::operator new(bytes, std::align_val_t{kCacheLine})));
     // Linked last block first, so that blocks are handed out in address order.
     for (std::size_t i = kBlocksPerChunk; i-- > 0;) PushFree(sizeClass, chunk.get() + i * sizeClass.blockSize);
     sizeClass.chunks.push_back(std::move(chunk));

@@ -20,6 +20,10 @@ public:
     TweenPool(const TweenPool&) = delete;
     TweenPool& operator=(const TweenPool&) = delete;
 
+    // Blocks start on a cache line and take whole lines: a tween's fields that its common
+    // step reads then span the fewest lines its layout allows (see Tween).
+    static constexpr std::size_t kCacheLine = 64;
+
     // A block of at least `size` bytes, aligned for any ordinary type.
     void* Allocate(std::size_t size);
     // Gives back a block of Allocate(size).
@@ -33,10 +37,14 @@ private:
     struct FreeBlock {
         FreeBlock* next;
     };
+    struct ChunkDelete {
+        void operator()(std::byte* chunk) const;
+    };
+    using Chunk = std::unique_ptr<std::byte, ChunkDelete>;
     struct SizeClass {
         std::size_t blockSize = 0;
         FreeBlock* free = nullptr;
-        std::vector<std::unique_ptr<std::byte[]>> chunks;
+        std::vector<Chunk> chunks;
     };
 
     static std::size_t BlockSizeFor(std::size_t size);

@@ -21,6 +21,7 @@ TEST(TweenPoolTest, BlocksAreAlignedApartAndKeepTheirContentsWhileThePoolGrows) 
     for (std::size_t i = 0; i < count; ++i) {
         auto* block = static_cast<unsigned char*>(pool.Allocate(kBlock));
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % TweenPool::kCacheLine, 0u) << "block " << i;
         std::memset(block, static_cast<int>(i % 251), kBlock);
         blocks.push_back(block);
     }
