@@ -264,13 +264,13 @@ void Tween::Finish() {
     if (serial == m_Serial && m_AutoKill && !m_Parent) Kill();
 }
 
-void Tween::Advance(float scaledDelta, float unscaledDelta) {
+void Tween::Advance(const TweenStep& step) {
     if (m_Life.killed || !m_Life.playing || m_Life.completed || m_Parent) return;
     if (!TargetAlive()) {
         Kill();
         return;
     }
-    float delta = m_IgnoreTimeScale ? unscaledDelta : scaledDelta;
+    float delta = m_IgnoreTimeScale ? step.unscaledDelta : step.scaledDelta;
     if (m_DelayElapsed < m_Delay) {
         m_DelayElapsed += delta;
         if (m_DelayElapsed < m_Delay) return;

@@ -16,6 +16,13 @@ namespace engine {
 class Sequence;
 class TweenRunner;
 
+// The time one runner step advances its tweens by. Passed by reference: a step's loop
+// reads it from memory, where the calls of each tween's step leave it alone.
+struct TweenStep {
+    float scaledDelta;
+    float unscaledDelta;
+};
+
 enum class LoopType {
     Restart,  // every loop plays from the start again
     Yoyo,     // every other loop plays backwards
@@ -107,12 +114,12 @@ protected:
     virtual void Startup() {}
     // Runner use: advance by this frame's time, the general way. Tweens with a cheaper
     // common step override it with AdvanceShowing.
-    virtual void Advance(float scaledDelta, float unscaledDelta);
+    virtual void Advance(const TweenStep& step);
     // Advance whose common step (playing on inside the current loop) only eases the time
     // and calls show(target, eased) to put the values there, without the walk over loops
     // or a second look at the target; every other step takes the general way.
     template <class Show>
-    void AdvanceShowing(float scaledDelta, float unscaledDelta, Show&& show);
+    void AdvanceShowing(const TweenStep& step, Show&& show);
 
     // Whether the values can still be set (the target exists).
     bool TargetAlive() const {
@@ -218,26 +225,27 @@ private:
 };
 
 template <class Show>
-void Tween::AdvanceShowing(float scaledDelta, float unscaledDelta, Show&& show) {
-    const float delta = m_IgnoreTimeScale ? unscaledDelta : scaledDelta;
+void Tween::AdvanceShowing(const TweenStep& step, Show&& show) {
+    const float delta = m_IgnoreTimeScale ? step.unscaledDelta : step.scaledDelta;
     const float time = m_Time + delta;
     Object* target = nullptr;
     assert(!m_Parent && "the runner holds no tween of a sequence");
     // Moving forward inside the loop it plays, with nothing but OnUpdate to fire; the time
     // needs no clamping (a loop ends within the total). Written so that a NaN time takes
     // the general way.
-    if (!(time >= m_Time && time < m_StepLimit) || !ReachTarget(target)) {
-        Tween::Advance(scaledDelta, unscaledDelta);
+    if (!(time >= m_Time && time < m_StepLimit) || !ReachTarget(target)) [[unlikely]] {
+        Tween::Advance(step);
         return;
     }
     assert(IsStepping() && "the step limit is open only while the tween plays on in a loop");
+    // Stored before the values are shown, so that a setter that restarts or moves the
+    // tween wins; and before the ease, so that the time need not be kept across its call.
+    m_Time = time;
     // EaseValue clamps the fraction into 0..1.
     const float eased = EaseValue(m_Ease, static_cast<float>((time - m_LoopOrigin) * m_LoopSlope));
-    // Stored before the values are shown: a setter that restarts or moves the tween wins.
-    m_Time = time;
     m_Position = eased;
     m_Fresh = false;
-    if (!m_Callbacks) {
+    if (!m_Callbacks) [[likely]] {
         show(target, eased);
         return;
     }

@@ -43,10 +43,11 @@ void TweenRunner::Advance(float scaledDelta, float unscaledDelta) {
     m_Walking = true;
     // In runs of one kind. By index: callbacks may move tweens into sequences (their slot
     // becomes empty); tweens they make wait in m_Added, so that m_Tweens stays in place.
+    const TweenStep step{scaledDelta, unscaledDelta};
     const std::size_t count = m_Tweens.size();
     for (std::size_t start = 0; start < count;) {
         Held* run = &m_Tweens[start];
-        start += run->advance(run, count - start, scaledDelta, unscaledDelta);
+        start += run->advance(run, count - start, step);
     }
     m_Walking = false;
     Sweep();

@@ -13,6 +13,7 @@ namespace engine {
 class Object;
 class Runtime;
 class Tween;
+struct TweenStep;
 
 // Owns the tweens of one runtime and advances them in the frame's tween step, after
 // Update and the routines, with the frame's scaled (or unscaled) time. Tweens made while
@@ -57,7 +58,7 @@ private:
     struct Held;
     // Advances the held tweens from `held` on (`count` at most) as long as they are of one
     // kind; returns how many it advanced.
-    using AdvanceRun = std::size_t (*)(Held* held, std::size_t count, float scaledDelta, float unscaledDelta);
+    using AdvanceRun = std::size_t (*)(Held* held, std::size_t count, const TweenStep& step);
     struct Held {
         std::unique_ptr<Tween> tween;  // nullptr where the tween moved into a sequence
         AdvanceRun advance;            // AdvanceEach of its kind
@@ -67,11 +68,11 @@ private:
     // a tween's common step is compiled into the loop: a frame's tweens of one kind, made
     // one after the other, cost no call through a table each.
     template <class T>
-    static std::size_t AdvanceEach(Held* held, std::size_t count, float scaledDelta, float unscaledDelta) {
+    static std::size_t AdvanceEach(Held* held, std::size_t count, const TweenStep& step) {
         static_assert(std::is_final_v<T>, "a tween class the runner holds is final");
         std::size_t i = 0;
         for (; i < count && held[i].advance == &AdvanceEach<T>; ++i) {
-            if (Tween* tween = held[i].tween.get()) static_cast<T*>(tween)->Advance(scaledDelta, unscaledDelta);
+            if (Tween* tween = held[i].tween.get()) static_cast<T*>(tween)->Advance(step);
         }
         return i;
     }

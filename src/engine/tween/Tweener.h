@@ -69,8 +69,8 @@ protected:
         Object* target;
         if (this->ReachTarget(target)) m_Accessor.Write(target, this->ValueAt(to));
     }
-    void Advance(float scaledDelta, float unscaledDelta) override {
-        this->AdvanceShowing(scaledDelta, unscaledDelta,
+    void Advance(const TweenStep& step) override {
+        this->AdvanceShowing(step,
                              [this](Object* target, float eased) { m_Accessor.Write(target, this->ValueAt(eased)); });
     }
 

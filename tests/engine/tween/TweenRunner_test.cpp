@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "TweenFixture.h"
@@ -57,6 +58,61 @@ TEST_F(TweenRunnerTest, AValueWhoseOwnerDiesIsNoLongerWritten) {
     EXPECT_FALSE(tween);
     EXPECT_NEAR(owned, 0.2f, 1e-6f) << "not written once its owner was being destroyed";
     EXPECT_NEAR(kept, 0.4f, 1e-6f);
+}
+
+// The common step plays on only while nothing but OnUpdate can happen: each control used
+// on a tween that is taking it (after frame 5, and a second one after frame 7) must hold,
+// delay or move the tween exactly as it would on the general way, and the value shown at
+// frame 10 must be the one a jump to the same time shows.
+TEST_F(TweenRunnerTest, ControlsUsedBetweenCommonStepsTakeEffectAtTheNextStep) {
+    struct Case {
+        const char* name;
+        float delay;
+        std::function<void(Tween&)> atFive;
+        std::function<void(Tween&)> atSeven;  // may be empty
+        float elapsed;  // at frame 10
+        bool playing;
+    };
+    auto play = [](Tween& tween) { tween.Play(); };
+    const std::vector<Case> cases = {
+        {"paused, then played", 0, [](Tween& tween) { tween.Pause(); }, play, 0.8f, true},
+        {"restarted into its delay", 0.2f, [](Tween& tween) { tween.Restart(); }, nullptr, 0.3f, true},
+        {"restarted past its delay", 0.2f, [](Tween& tween) { tween.Restart(false); }, nullptr, 0.5f, true},
+        {"rewound, then played", 0, [](Tween& tween) { tween.Rewind(); }, play, 0.3f, true},
+        {"sent into its second loop", 0, [](Tween& tween) { tween.Goto(1.2f, true); }, nullptr, 1.7f, true},
+        {"sent to a time, paused", 0, [](Tween& tween) { tween.Goto(1.2f); }, nullptr, 1.2f, false},
+        {"completed", 0, [](Tween& tween) { tween.Complete(); }, nullptr, 2.0f, false},
+    };
+    for (const Case& testCase : cases) {
+        float stepped = 0;
+        float jumped = 0;
+        Tween& steps = Tweens::Value(stepped, 1.0f, 1.0f).SetEase(Ease::InOutQuad).SetLoops(2, engine::LoopType::Yoyo);
+        steps.SetDelay(testCase.delay).SetAutoKill(false);
+        Tween& jumps = Tweens::Value(jumped, 1.0f, 1.0f).SetEase(Ease::InOutQuad).SetLoops(2, engine::LoopType::Yoyo);
+        jumps.SetAutoKill(false).Pause();
+        for (int frame = 1; frame <= 10; ++frame) {
+            Step();
+            if (frame == 5) testCase.atFive(steps);
+            if (frame == 7 && testCase.atSeven) testCase.atSeven(steps);
+        }
+        jumps.Goto(steps.GetElapsed());
+        EXPECT_NEAR(steps.GetElapsed(), testCase.elapsed, 1e-5f) << testCase.name;
+        EXPECT_EQ(steps.IsPlaying(), testCase.playing) << testCase.name;
+        EXPECT_EQ(steps.GetCompletedLoops(), jumps.GetCompletedLoops()) << testCase.name;
+        EXPECT_NEAR(stepped, jumped, 1e-6f) << testCase.name;
+        steps.Kill();
+        jumps.Kill();
+    }
+}
+
+TEST_F(TweenRunnerTest, ATweenKilledBetweenCommonStepsIsNoLongerWritten) {
+    float value = 0;
+    Ref<Tween> tween(&Tweens::Value(value, 1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1));
+    Step(3);
+    tween->Kill();
+    Step(2);
+    EXPECT_FALSE(tween);
+    EXPECT_NEAR(value, 0.3f, 1e-6f);
 }
 
 TEST_F(TweenRunnerTest, ATweenKilledFromItsOwnUpdateIsFreedAtTheEndOfThatStep) {
