@@ -1,7 +1,6 @@
 #include "engine/core/Resources.h"
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -92,13 +91,19 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) {
         Log::Error(Str("Resources: cannot open ", file.string()));
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // Read straight into the text, in the file's size and then on to its end, should it
+    // have grown: no stream copies it on the way.
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    std::string bytes(ec ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    for (char chunk[4096]; in && in.read(chunk, sizeof chunk).gcount() > 0;) bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         Log::Error(Str("Resources: cannot read ", file.string()));
         return std::nullopt;
     }
-    return bytes.str();
+    return bytes;
 }
 
 void Resources::RegisterCategory(std::string category, std::vector<std::string> extensions, AssetLoader loader) {

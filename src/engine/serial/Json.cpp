@@ -1,10 +1,12 @@
 #include "engine/serial/Json.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Utf8.h"
+#include "engine/serial/JsonScanner.h"
 
 namespace engine {
 namespace {
@@ -117,9 +119,22 @@ private:
     std::vector<Level> m_Open;
 };
 
+// Well-formed text, as nearly all is, is read by the scanner; what it gives up on is read
+// again by the library, which names the fault. The warnings (keys given twice) wait for
+// the scanner's end, so that a text read twice warns once.
+std::optional<Json> ScanWellFormed(std::string_view text, std::string_view source, const JsonReport& report) {
+    std::vector<std::pair<LogLevel, std::string>> warnings;
+    const JsonReport hold = [&](LogLevel level, std::string_view message) { warnings.emplace_back(level, message); };
+    DocumentBuilder builder(source, hold);
+    if (!JsonScanner<DocumentBuilder>(text, builder).Scan()) return std::nullopt;
+    for (const auto& [level, message] : warnings) report(level, message);
+    return builder.TakeDocument();
+}
+
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, std::string_view source, const JsonReport& report) {
+    if (auto document = ScanWellFormed(text, source, report)) return document;
     DocumentBuilder builder(source, report);
     try {
         if (!Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true, true)) return std::nullopt;
