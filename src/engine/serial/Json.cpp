@@ -34,7 +34,8 @@ public:
 
     bool key(Json::string_t& key) {
         Level& level = m_Open.back();
-        if (level.value->contains(key)) {
+        level.repeated = level.value->contains(key);
+        if (level.repeated) {
             const std::string path = PathText();
             m_Report(LogLevel::Warning,
                      Str(m_Source, ": ", path, path.empty() ? "" : ": ", "duplicate key \"", key, "\"; the last value is used"));
@@ -60,7 +61,8 @@ public:
 private:
     struct Level {
         Json* value;
-        std::string key;       // objects: the key of the member being read
+        std::string key;        // objects: the key of the member being read
+        bool repeated = false;  //   and whether the object has it already
         std::size_t count = 0;  // arrays: members read so far
     };
 
@@ -74,6 +76,11 @@ private:
             ++level.count;
             level.value->push_back(std::move(value));
             return &level.value->back();
+        }
+        if (!level.repeated) {
+            auto& members = level.value->get_ref<Json::object_t&>();
+            members.emplace_back(level.key, std::move(value));  // the key stays for PathText
+            return &members.back().second;
         }
         Json& member = (*level.value)[level.key];
         member = std::move(value);

@@ -165,24 +165,25 @@ private:
         ++m_At;
         m_Text.clear();
         while (true) {
+            // The characters up to the next quote or escape are taken as they are.
             const char* run = m_At;
-            while (m_At != m_End && Byte(*m_At) >= 0x20 && Byte(*m_At) < 0x80 && *m_At != '"' && *m_At != '\\') ++m_At;
+            while (m_At != m_End && *m_At != '"' && *m_At != '\\') {
+                if (Byte(*m_At) < 0x20) return false;
+                if (Byte(*m_At) < 0x80) {
+                    ++m_At;
+                } else if (const std::size_t length = Utf8Sequence(); length != 0) {
+                    m_At += length;
+                } else {
+                    return false;
+                }
+            }
             m_Text.append(run, m_At);
             if (m_At == m_End) return false;
-            const unsigned c = Byte(*m_At);
-            if (c == '"') {
+            if (*m_At == '"') {
                 ++m_At;
                 return true;
             }
-            if (c < 0x20) return false;
-            if (c == '\\') {
-                if (!Escape()) return false;
-                continue;
-            }
-            const std::size_t length = Utf8Sequence();
-            if (length == 0) return false;
-            m_Text.append(m_At, length);
-            m_At += length;
+            if (!Escape()) return false;
         }
     }
 
