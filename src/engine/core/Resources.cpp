@@ -1,6 +1,8 @@
 #include "engine/core/Resources.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -24,20 +26,19 @@ const fs::path* CanonicalRoot(ResourcesState& state) {
     return &state.canonicalRoot->resolved;
 }
 
+// Whether an existing file, its links followed, lies under the root. The file is there, so
+// the system resolves it in one call (the library's weakly_canonical would take each
+// component apart as a path of its own).
 bool IsInside(const fs::path& file, ResourcesState& state) {
     const fs::path* root = CanonicalRoot(state);
     if (!root) return false;
-    const fs::path& canonicalRoot = *root;
-    std::error_code ec;
-    const fs::path canonicalFile = fs::weakly_canonical(file, ec);
-    if (ec) return false;
-    auto rootIt = canonicalRoot.begin();
-    auto fileIt = canonicalFile.begin();
-    for (; rootIt != canonicalRoot.end(); ++rootIt, ++fileIt) {
-        if (rootIt->empty()) continue;
-        if (fileIt == canonicalFile.end() || *fileIt != *rootIt) return false;
-    }
-    return true;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(file.c_str(), nullptr), &std::free);
+    if (!resolved) return false;
+    std::string_view folder = root->native();
+    while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+    const std::string_view canonicalFile = resolved.get();
+    return canonicalFile.starts_with(folder) &&
+           (folder == "/" || canonicalFile.size() == folder.size() || canonicalFile[folder.size()] == '/');
 }
 
 }  // namespace
