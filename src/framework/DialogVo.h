@@ -24,7 +24,8 @@ public:
     static const VoFields<DialogVo>& Fields();
 };
 
-// The dialog table, with the dialogs also listed in ascending id.
+// The dialog table, with the dialogs also listed in ascending id (the list is made when the
+// table is read: for a table named with InitWhenUsed, at its first lookup).
 class DialogVoCfgMgr : public CCfg1KeyMgrTemplate<DialogVoCfgMgr, int, DialogVo> {
 public:
     static constexpr const char* kName = "DialogVoCfgMgr";

@@ -22,7 +22,8 @@ public:
     static const VoFields<MTAnswervo>& Fields();
 };
 
-// The puzzle table, with the puzzles also listed in ascending id.
+// The puzzle table, with the puzzles also listed in ascending id (the list is made when the
+// table is read: for a table named with InitWhenUsed, at its first lookup).
 class MTAnswervoCfgMgr : public CCfg1KeyMgrTemplate<MTAnswervoCfgMgr, int, MTAnswervo> {
 public:
     static constexpr const char* kName = "MTAnswervoCfgMgr";
