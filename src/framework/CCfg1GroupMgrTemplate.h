@@ -5,7 +5,6 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Resources.h"
-#include "framework/DeferredTableText.h"
 #include "framework/NBSingleton.h"
 #include "framework/TableLoader.h"
 
@@ -22,7 +21,6 @@ public:
     virtual ~CCfg1GroupMgrTemplate() = default;
 
     virtual bool Init(const engine::TextAsset* text) {
-        Settle();
         TableLoader loader(text, TMgr::kName);
         return loader.ReadTable<TItem>(!m_ItemTable.empty(), [&](TItem&& item, std::size_t) {
             const TKey key = item.GetKey1();
@@ -31,33 +29,17 @@ public:
         });
     }
     bool InitFromResource(std::string_view path) { return Init(engine::Resources::Load<engine::TextAsset>(path)); }
-    // Names the text resource the table is read from at its first lookup (or Init): the
-    // same load as InitFromResource, with its diagnostics then, for a table a run may
-    // never need.
-    void InitWhenUsed(std::string_view path) { m_Pending.Name(path); }
 
     // The records of `key` in table order, or nullptr.
     virtual const Group* GetGroup(const TKey& key) const {
-        Settle();
         auto it = m_ItemTable.find(key);
         return it == m_ItemTable.end() ? nullptr : &it->second;
     }
     const Group* operator[](const TKey& key) const { return GetGroup(key); }
-    const Table& ItemTable() const {
-        Settle();
-        return m_ItemTable;
-    }
+    const Table& ItemTable() const { return m_ItemTable; }
 
 protected:
-    // Reads the table InitWhenUsed named, if it still waits.
-    void Settle() const {
-        m_Pending.Take([this](const engine::TextAsset* text) { const_cast<CCfg1GroupMgrTemplate*>(this)->Init(text); });
-    }
-
     Table m_ItemTable;
-
-private:
-    mutable DeferredTableText m_Pending;
 };
 
 }  // namespace Qiro

@@ -4,7 +4,6 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Resources.h"
-#include "framework/DeferredTableText.h"
 #include "framework/NBSingleton.h"
 #include "framework/TableLoader.h"
 
@@ -25,7 +24,6 @@ public:
     // Loads the table from a JSON text; false when the text is missing, the table was
     // already loaded, or the text is not a JSON array.
     virtual bool Init(const engine::TextAsset* text) {
-        Settle();
         TableLoader loader(text, TMgr::kName);
         return loader.ReadTable<TItem>(!m_ItemTable.empty(), [&](TItem&& item, std::size_t line) {
             const TKey key = item.GetKey1();
@@ -39,36 +37,17 @@ public:
     }
     // Init with the text resource at `path` ("Configs/LevelCfg").
     bool InitFromResource(std::string_view path) { return Init(engine::Resources::Load<engine::TextAsset>(path)); }
-    // Names the text resource the table is read from at its first lookup (or Init): the
-    // same load as InitFromResource, with its diagnostics then, for a table a run may
-    // never need.
-    void InitWhenUsed(std::string_view path) { m_Pending.Name(path); }
 
     virtual const TItem* GetConfig(const TKey& key) const {
-        Settle();
         auto it = m_ItemTable.find(key);
         return it == m_ItemTable.end() ? nullptr : &it->second;
     }
-    bool Has(const TKey& key) const {
-        Settle();
-        return m_ItemTable.contains(key);
-    }
+    bool Has(const TKey& key) const { return m_ItemTable.contains(key); }
     const TItem* operator[](const TKey& key) const { return GetConfig(key); }
-    const Table& ItemTable() const {
-        Settle();
-        return m_ItemTable;
-    }
+    const Table& ItemTable() const { return m_ItemTable; }
 
 protected:
-    // Reads the table InitWhenUsed named, if it still waits.
-    void Settle() const {
-        m_Pending.Take([this](const engine::TextAsset* text) { const_cast<CCfg1KeyMgrTemplate*>(this)->Init(text); });
-    }
-
     Table m_ItemTable;
-
-private:
-    mutable DeferredTableText m_Pending;
 };
 
 }  // namespace Qiro

@@ -24,8 +24,7 @@ public:
     static const VoFields<DialogVo>& Fields();
 };
 
-// The dialog table, with the dialogs also listed in ascending id (the list is made when the
-// table is read: for a table named with InitWhenUsed, at its first lookup).
+// The dialog table, with the dialogs also listed in ascending id.
 class DialogVoCfgMgr : public CCfg1KeyMgrTemplate<DialogVoCfgMgr, int, DialogVo> {
 public:
     static constexpr const char* kName = "DialogVoCfgMgr";

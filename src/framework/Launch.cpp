@@ -75,15 +75,13 @@ void Launch::_initLumo() {
 void Launch::_initRes() { RunStep(Hooks().loadItemAtlas, "the item atlas", std::string_view(kItemAtlas)); }
 
 void Launch::_initCfg() {
-    // Each table is read at its first lookup: parsing all of them was most of the start-up,
-    // and the first scene needs few of them (the title screen only the answer table).
-    BagItemCombineVoCfgMgr::SP().InitWhenUsed("Configs/BagItemCombineCfg");
-    BagItemVoCfgMgr::SP().InitWhenUsed("Configs/BagItemCfg");
-    LevelVoCfgMgr::SP().InitWhenUsed("Configs/LevelCfg");
-    TipVoCfgMgr::SP().InitWhenUsed("Configs/TipCfg");
-    AnswerVoCfgMgr::SP().InitWhenUsed("Configs/AnswerCfg");
-    DialogVoCfgMgr::SP().InitWhenUsed("Configs/DialogCfg");
-    MTAnswervoCfgMgr::SP().InitWhenUsed("Configs/MTAnswerCfg");
+    BagItemCombineVoCfgMgr::SP().InitFromResource("Configs/BagItemCombineCfg");
+    BagItemVoCfgMgr::SP().InitFromResource("Configs/BagItemCfg");
+    LevelVoCfgMgr::SP().InitFromResource("Configs/LevelCfg");
+    TipVoCfgMgr::SP().InitFromResource("Configs/TipCfg");
+    AnswerVoCfgMgr::SP().InitFromResource("Configs/AnswerCfg");
+    DialogVoCfgMgr::SP().InitFromResource("Configs/DialogCfg");
+    MTAnswervoCfgMgr::SP().InitFromResource("Configs/MTAnswerCfg");
 }
 
 void Launch::_initChannel() { RunStep(Hooks().initChannel, "the channel manager", std::string_view(kChannelPlatformTable)); }

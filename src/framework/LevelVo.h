@@ -26,8 +26,7 @@ public:
     static const VoFields<LevelVo>& Fields();
 };
 
-// The level table, with the levels also listed in ascending id (the list is made when the
-// table is read: for a table named with InitWhenUsed, at its first lookup).
+// The level table, with the levels also listed in ascending id.
 class LevelVoCfgMgr : public CCfg1KeyMgrTemplate<LevelVoCfgMgr, int, LevelVo> {
 public:
     static constexpr const char* kName = "LevelVoCfgMgr";

@@ -22,8 +22,7 @@ public:
     static const VoFields<MTAnswervo>& Fields();
 };
 
-// The puzzle table, with the puzzles also listed in ascending id (the list is made when the
-// table is read: for a table named with InitWhenUsed, at its first lookup).
+// The puzzle table, with the puzzles also listed in ascending id.
 class MTAnswervoCfgMgr : public CCfg1KeyMgrTemplate<MTAnswervoCfgMgr, int, MTAnswervo> {
 public:
     static constexpr const char* kName = "MTAnswervoCfgMgr";
