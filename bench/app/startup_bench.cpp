@@ -1,11 +1,16 @@
 // Start-up of the whole system on the demo content, headless.
 //
 // BM_PlayerStartUpToFirstFrame runs the player itself (`escape --headless --frames 1`, a
-// fresh data folder each time) from the spawn to its end, and an empty program in the same
-// loop, turn about, so that the ratio comes from one run: loading the program and its
-// libraries, reading the settings, installing every subsystem, the director's start-up,
-// the first scene and frame, and the way out. Peak memory is each program's high-water
-// mark of resident memory, from one more run of each.
+// fresh data folder each time: a first start, which writes the new game's save) from the
+// spawn to its end, and two empty programs in the same loop, turn about, so that the
+// ratios come from one run: loading the program and its libraries, reading the settings,
+// installing every subsystem, the director's start-up, the first scene and frame, and the
+// way out. BM_PlayerRestartToFirstFrame is the same with the data folder a first start
+// left, as every later start finds it. The empty programs are the same do-nothing source
+// linked twice: with the C library only, and with the C++ library (and the maths and GCC
+// support libraries it brings) loaded as well, as any C++ program has them; `ratio` is
+// over the first, `ratio_to_cxx` over the second. Peak memory is each program's
+// high-water mark of resident memory, from one more run of each.
 //
 // BM_StartUpToFirstFrame is the part of it inside the process, repeated in this one.
 #include <benchmark/benchmark.h>
@@ -99,33 +104,49 @@ double PeakMegabytes(const std::vector<std::string>& command) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? peak : -1;
 }
 
-void BM_PlayerStartUpToFirstFrame(benchmark::State& state) {
+// Times the player against both empty programs; a first start each time, or a start
+// from the data folder of a first one.
+void TimePlayerStart(benchmark::State& state, bool firstStart) {
     const auto data = std::filesystem::temp_directory_path() / "escape-bench-player-startup";
     const std::vector<std::string> player{ESCAPE_PLAYER, "--headless", "--frames", "1", "--content", ESCAPE_DEMO_CONTENT,
                                           "--data", data.string()};
     const std::vector<std::string> empty{ESCAPE_EMPTY_PROGRAM};
-    double playerSeconds = 0, emptySeconds = 0;
+    const std::vector<std::string> emptyCxx{ESCAPE_EMPTY_CXX_PROGRAM};
+    std::filesystem::remove_all(data);
+    if (!firstStart && SecondsToRun(player) < 0) {
+        state.SkipWithError("the player failed (run it by hand to see why)");
+        return;
+    }
+    double playerSeconds = 0, emptySeconds = 0, emptyCxxSeconds = 0;
     for (auto _ : state) {
-        std::filesystem::remove_all(data);
+        if (firstStart) std::filesystem::remove_all(data);
         const double baseline = SecondsToRun(empty);
+        const double cxxBaseline = SecondsToRun(emptyCxx);
         const double run = SecondsToRun(player);
-        if (run < 0 || baseline < 0) {
-            state.SkipWithError(run < 0 ? "the player failed (run it by hand to see why)" : "the empty program failed");
+        if (run < 0 || baseline < 0 || cxxBaseline < 0) {
+            state.SkipWithError(run < 0 ? "the player failed (run it by hand to see why)" : "an empty program failed");
             return;
         }
         state.SetIterationTime(run);
         playerSeconds += run;
         emptySeconds += baseline;
+        emptyCxxSeconds += cxxBaseline;
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["player_ms"] = playerSeconds / runs * 1e3;
     state.counters["empty_program_ms"] = emptySeconds / runs * 1e3;
+    state.counters["empty_cxx_program_ms"] = emptyCxxSeconds / runs * 1e3;
     state.counters["ratio"] = playerSeconds / emptySeconds;
-    std::filesystem::remove_all(data);
+    state.counters["ratio_to_cxx"] = playerSeconds / emptyCxxSeconds;
+    if (firstStart) std::filesystem::remove_all(data);
     state.counters["player_peak_MB"] = PeakMegabytes(player);
     state.counters["empty_program_peak_MB"] = PeakMegabytes(empty);
+    state.counters["empty_cxx_program_peak_MB"] = PeakMegabytes(emptyCxx);
     std::filesystem::remove_all(data);
 }
+
+void BM_PlayerStartUpToFirstFrame(benchmark::State& state) { TimePlayerStart(state, true); }
+void BM_PlayerRestartToFirstFrame(benchmark::State& state) { TimePlayerStart(state, false); }
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     // The data folder is a fresh one per run; diagnostics would show a broken demo.
@@ -155,5 +176,6 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PlayerStartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerRestartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

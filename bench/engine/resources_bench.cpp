@@ -1,8 +1,10 @@
 // Finding the file of a resource path (refusing paths that leave the content root, links
 // included), as every first load of a resource does, against the file-system work it
-// cannot avoid: the file's existence and its path with links resolved.
+// cannot avoid: the file's existence and its path with links resolved (by the system's
+// realpath, the cheapest way there is).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,7 +35,8 @@ void BM_ResolveResourcePath(benchmark::State& state) {
         timing.Baseline([&] {
             std::error_code ec;
             benchmark::DoNotOptimize(std::filesystem::is_regular_file(file, ec));
-            benchmark::DoNotOptimize(std::filesystem::weakly_canonical(file, ec));
+            const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(file.c_str(), nullptr), &std::free);
+            benchmark::DoNotOptimize(resolved.get());
         });
     }
 }

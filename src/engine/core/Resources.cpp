@@ -1,7 +1,8 @@
 #include "engine/core/Resources.h"
 
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -25,20 +26,19 @@ const fs::path* CanonicalRoot(ResourcesState& state) {
     return &state.canonicalRoot->resolved;
 }
 
+// Whether an existing file, its links followed, lies under the root. The file is there, so
+// the system resolves it in one call (the library's weakly_canonical would take each
+// component apart as a path of its own).
 bool IsInside(const fs::path& file, ResourcesState& state) {
     const fs::path* root = CanonicalRoot(state);
     if (!root) return false;
-    const fs::path& canonicalRoot = *root;
-    std::error_code ec;
-    const fs::path canonicalFile = fs::weakly_canonical(file, ec);
-    if (ec) return false;
-    auto rootIt = canonicalRoot.begin();
-    auto fileIt = canonicalFile.begin();
-    for (; rootIt != canonicalRoot.end(); ++rootIt, ++fileIt) {
-        if (rootIt->empty()) continue;
-        if (fileIt == canonicalFile.end() || *fileIt != *rootIt) return false;
-    }
-    return true;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(file.c_str(), nullptr), &std::free);
+    if (!resolved) return false;
+    std::string_view folder = root->native();
+    while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+    const std::string_view canonicalFile = resolved.get();
+    return canonicalFile.starts_with(folder) &&
+           (folder == "/" || canonicalFile.size() == folder.size() || canonicalFile[folder.size()] == '/');
 }
 
 }  // namespace
@@ -92,13 +92,19 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) {
         Log::Error(Str("Resources: cannot open ", file.string()));
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // Read straight into the text, in the file's size and then on to its end, should it
+    // have grown: no stream copies it on the way.
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    std::string bytes(ec ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    for (char chunk[4096]; in && in.read(chunk, sizeof chunk).gcount() > 0;) bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         Log::Error(Str("Resources: cannot read ", file.string()));
         return std::nullopt;
     }
-    return bytes.str();
+    return bytes;
 }
 
 void Resources::RegisterCategory(std::string category, std::vector<std::string> extensions, AssetLoader loader) {

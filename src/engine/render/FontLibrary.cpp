@@ -85,10 +85,11 @@ const TrueTypeFont* FontLibrary::Font(Slot& slot) {
 }
 
 FontLibrary::Face FontLibrary::FaceFor(std::uint32_t codepoint) {
+    // Each face is read only when a character asks for it: Latin text never opens the CJK file.
+    if (IsCjk(codepoint)) return Font(*m_Slots[kCjk]) || !Font(*m_Slots[kLatinRegular]) ? Face::Cjk : Face::Latin;
     const TrueTypeFont* latin = Font(*m_Slots[kLatinRegular]);
-    const TrueTypeFont* cjk = Font(*m_Slots[kCjk]);
-    if (IsCjk(codepoint)) return cjk || !latin ? Face::Cjk : Face::Latin;
     if (latin && latin->HasGlyph(codepoint)) return Face::Latin;
+    const TrueTypeFont* cjk = Font(*m_Slots[kCjk]);
     return cjk && cjk->HasGlyph(codepoint) ? Face::Cjk : Face::Latin;
 }
 

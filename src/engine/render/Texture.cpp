@@ -33,7 +33,11 @@ bool ReachesEndChunk(std::ifstream& in, std::uint64_t at, std::uint64_t fileSize
 std::unique_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, const std::string& resourcePath) {
     // Signature (8 bytes), then the IHDR chunk: length, "IHDR", width, height.
     std::array<unsigned char, 24> header{};
-    std::ifstream in(file, std::ios::binary);
+    // Unbuffered: the reads are a few bytes each, far apart, and a buffer would be filled
+    // anew with the next kilobytes of pixels at every seek.
+    std::ifstream in;
+    in.rdbuf()->pubsetbuf(nullptr, 0);
+    in.open(file, std::ios::binary);
     in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const bool complete = in.gcount() == static_cast<std::streamsize>(header.size());

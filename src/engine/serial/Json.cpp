@@ -1,10 +1,12 @@
 #include "engine/serial/Json.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Utf8.h"
+#include "engine/serial/JsonScanner.h"
 
 namespace engine {
 namespace {
@@ -32,7 +34,8 @@ public:
 
     bool key(Json::string_t& key) {
         Level& level = m_Open.back();
-        if (level.value->contains(key)) {
+        level.repeated = level.value->contains(key);
+        if (level.repeated) {
             const std::string path = PathText();
             m_Report(LogLevel::Warning,
                      Str(m_Source, ": ", path, path.empty() ? "" : ": ", "duplicate key \"", key, "\"; the last value is used"));
@@ -58,7 +61,8 @@ public:
 private:
     struct Level {
         Json* value;
-        std::string key;       // objects: the key of the member being read
+        std::string key;        // objects: the key of the member being read
+        bool repeated = false;  //   and whether the object has it already
         std::size_t count = 0;  // arrays: members read so far
     };
 
@@ -72,6 +76,11 @@ private:
             ++level.count;
             level.value->push_back(std::move(value));
             return &level.value->back();
+        }
+        if (!level.repeated) {
+            auto& members = level.value->get_ref<Json::object_t&>();
+            members.emplace_back(level.key, std::move(value));  // the key stays for PathText
+            return &members.back().second;
         }
         Json& member = (*level.value)[level.key];
         member = std::move(value);
@@ -117,9 +126,22 @@ private:
     std::vector<Level> m_Open;
 };
 
+// Well-formed text, as nearly all is, is read by the scanner; what it gives up on is read
+// again by the library, which names the fault. The warnings (keys given twice) wait for
+// the scanner's end, so that a text read twice warns once.
+std::optional<Json> ScanWellFormed(std::string_view text, std::string_view source, const JsonReport& report) {
+    std::vector<std::pair<LogLevel, std::string>> warnings;
+    const JsonReport hold = [&](LogLevel level, std::string_view message) { warnings.emplace_back(level, message); };
+    DocumentBuilder builder(source, hold);
+    if (!JsonScanner<DocumentBuilder>(text, builder).Scan()) return std::nullopt;
+    for (const auto& [level, message] : warnings) report(level, message);
+    return builder.TakeDocument();
+}
+
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, std::string_view source, const JsonReport& report) {
+    if (auto document = ScanWellFormed(text, source, report)) return document;
     DocumentBuilder builder(source, report);
     try {
         if (!Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true, true)) return std::nullopt;

@@ -130,7 +130,10 @@ TEST_F(SdlTextTest, TheWindowsFontsAdvanceAsTheLayoutMeasured) {
 
 TEST_F(SdlTextTest, FontFilesAreReadExactly) {
     // Unhinted at one pixel per font unit, FreeType's advances are the font's own: what
-    // the layout read from the cmap and hmtx tables must match them for every character.
+    // the layout read from the cmap and hmtx tables must match them for every character
+    // of the texts, and FreeType's map must agree on every character up to the
+    // ideographic planes (so that every range of each face's map is looked up), with the
+    // advances of a sample of them.
     std::u32string characters;
     for (std::uint32_t c = 0x20; c < 0x7F; ++c) characters += static_cast<char32_t>(c);
     for (std::string_view language : engine::Localization::kLanguages) {
@@ -146,17 +149,28 @@ TEST_F(SdlTextTest, FontFilesAreReadExactly) {
         TTF_Font* font = TTF_OpenFont(file.c_str(), parsed->GetUnitsPerEm());
         ASSERT_NE(font, nullptr);
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        auto expectAdvance = [&](std::uint32_t c) {
+            int minX, maxX, minY, maxY, advance = -1;
+            TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance);
+            EXPECT_EQ(advance, parsed->GetAdvance(parsed->GetGlyphIndex(c))) << file << " U+" << std::hex << c;
+        };
         int provided = 0;
         for (char32_t c : characters) {
             const bool has = parsed->HasGlyph(c);
             EXPECT_EQ(has, TTF_GlyphIsProvided32(font, c) != 0) << file << " U+" << std::hex << static_cast<std::uint32_t>(c);
             if (!has) continue;
-            int minX, maxX, minY, maxY, advance = -1;
-            TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance);
-            EXPECT_EQ(advance, parsed->GetAdvance(parsed->GetGlyphIndex(c))) << file << " U+" << std::hex << static_cast<std::uint32_t>(c);
+            expectAdvance(c);
             ++provided;
         }
         EXPECT_GT(provided, 90) << file;
+        int mapped = 0, mismatches = 0;
+        for (std::uint32_t c = 0; c < 0x30000; ++c) {
+            const bool has = parsed->HasGlyph(c);
+            if (has != (TTF_GlyphIsProvided32(font, c) != 0) && ++mismatches <= 5) ADD_FAILURE() << file << " U+" << std::hex << c;
+            if (has && mapped++ % 61 == 0) expectAdvance(c);
+        }
+        EXPECT_EQ(mismatches, 0) << file;
+        EXPECT_GT(mapped, face == engine::FontLibrary::Face::Cjk ? 20000 : 3000) << file;
         TTF_CloseFont(font);
     }
 }
