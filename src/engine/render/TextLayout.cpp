@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/Utf8.h"
@@ -12,6 +13,28 @@ namespace {
 constexpr float kFitSlack = 1e-3f;
 
 bool IsSpace(std::uint32_t c) { return c == ' '; }
+
+// Marks that close or end a phrase never start a line, and marks that open one never end
+// a line, so a break beside them moves the word they belong to along with them.
+bool NeverStartsALine(std::uint32_t c) {
+    static constexpr std::u32string_view kClosers =
+        U".,!?;:)]}%'\"\u2019\u201D\u2026\u2025\u3001\u3002\u3005\u3009\u300B\u300D\u300F\u3011\u3015\u3017"
+        U"\u3019\u301F\u30FC\u30FB\u309D\u309E\u30FD\u30FE\u3041\u3043\u3045\u3047\u3049\u3063\u3083"
+        U"\u3085\u3087\u308E\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6"
+        U"\uFF01\uFF05\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF5E";
+    return kClosers.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
+bool NeverEndsALine(std::uint32_t c) {
+    static constexpr std::u32string_view kOpeners =
+        U"([{\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301D\uFF08\uFF3B\uFF5B";
+    return kOpeners.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
+bool MayBreakBetween(std::uint32_t previous, std::uint32_t next) {
+    if (NeverStartsALine(next) || NeverEndsALine(previous)) return false;
+    return IsSpace(previous) || FontLibrary::IsCjk(previous) || FontLibrary::IsCjk(next);
+}
 
 }  // namespace
 
@@ -81,8 +104,7 @@ void TextLayout::AddGlyph(std::uint32_t codepoint, float size, int run, bool bol
     const int index = static_cast<int>(m_Glyphs.size());
     const bool space = IsSpace(codepoint);
     if (index > m_LineBegin && !space) {
-        const std::uint32_t previous = m_Glyphs.back().codepoint;
-        if (IsSpace(previous) || FontLibrary::IsCjk(previous) || FontLibrary::IsCjk(codepoint)) m_BreakAt = index;
+        if (MayBreakBetween(m_Glyphs.back().codepoint, codepoint)) m_BreakAt = index;
     }
     m_Glyphs.push_back(glyph);
     m_Pen += glyph.advance;

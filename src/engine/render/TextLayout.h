@@ -54,7 +54,9 @@ struct LaidOutLine {
 // (FontLibrary), unhinted and unkerned, so a layout does not depend on the screen's
 // resolution. Lines break at spaces between Latin words, on either side of any CJK
 // character, and inside a word that alone is wider than the line; spaces at a break
-// hang off the line's end, and a wrapped line does not start with one.
+// hang off the line's end, and a wrapped line does not start with one. Closing marks
+// (full stops, commas, closing brackets and quotes, small kana, the long-vowel mark)
+// never start a line and opening brackets and quotes never end one.
 // NOTE: at most kMaxCharacters characters are laid out; the rest of a longer text is
 // dropped (IsTruncated), so a huge text cannot take huge memory.
 class TextLayout {

@@ -54,6 +54,11 @@ TEST(TextLayoutTest, LinesBreakAtSpacesAroundCjkAndInsideWordsTooLongForALine) {
         {"　　钟表匠", "　　钟表匠", {"　　钟表匠"}},
         {"  indented", "  indented", {"  indented"}},
         {"a\n\nb", "a", {"a", "", "b"}},
+        {"においだよ。", "においだよ", {"においだ", "よ。"}},
+        {"钟表，匠之家", "钟表", {"钟", "表，", "匠之", "家"}},
+        {"匠「钟表」", "匠「", {"匠", "「钟", "表」"}},
+        {"とちょっと", "とちょ", {"と", "ちょっ", "と"}},
+        {"시계공의 집.", "시계공의 집", {"시계공의 ", "집."}},
         {"one two\nthree", "one two", {"one two", "three"}},
     };
     for (const Case& c : cases) {
