@@ -18,11 +18,6 @@ constexpr Color kCloseText{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kBanner{0.86f, 0.88f, 0.93f, 0.96f};
 constexpr Color kBannerText{0.2f, 0.22f, 0.3f, 1};
 
-// Sizes are designed for a 540 x 960 screen and scale with the smaller ratio.
-float Scale(int screenWidth, int screenHeight) {
-    return std::max(0.25f, std::min(static_cast<float>(screenWidth) / 540.0f, static_cast<float>(screenHeight) / 960.0f));
-}
-
 const char* EndText(const DesktopSdkPlugin::FullScreen& screen) {
     if (screen.kind != AdKind::RewardedVideo) return "The ad is over";
     switch (screen.outcome) {
@@ -41,7 +36,7 @@ AdScreenPresenter::AdScreenPresenter(DesktopSdkPlugin& plugin) : m_Plugin(plugin
 
 AdScreenPresenter::Layout AdScreenPresenter::LayOut(int screenWidth, int screenHeight) {
     const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
-    const float s = Scale(screenWidth, screenHeight);
+    const float s = PlatformDraws::Scale(screenWidth, screenHeight);
     Layout layout;
     layout.screen = {0, 0, w, h};
     const float videoWidth = w - 40 * s, videoHeight = std::min(h * 0.45f, videoWidth * 0.75f);
@@ -115,7 +110,7 @@ void AdScreenPresenter::RefreshTexts(const DesktopSdkPlugin::FullScreen& screen)
 
 void AdScreenPresenter::DrawBanners(DrawList& list) {
     const int w = list.GetScreenWidth(), h = list.GetScreenHeight();
-    const float textSize = 20 * Scale(w, h);
+    const float textSize = 20 * PlatformDraws::Scale(w, h);
     for (const auto& [id, unit] : m_Plugin.GetUnits()) {
         if (unit.kind != AdKind::Banner || !unit.shown) continue;
         auto texts = m_BannerTexts.find(id);

@@ -20,8 +20,7 @@ DialogBoxPresenter::DialogBoxPresenter(DesktopDialogPlugin& plugin) : m_Plugin(p
 
 DialogBoxPresenter::Layout DialogBoxPresenter::LayOut(const DesktopDialogPlugin::Box& box, int screenWidth, int screenHeight) {
     const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
-    // Sizes are designed for a 540 x 960 screen and scale with the smaller ratio.
-    const float s = std::max(0.25f, std::min(w / 540.0f, h / 960.0f));
+    const float s = PlatformDraws::Scale(screenWidth, screenHeight);
     Layout layout;
     layout.veil = {0, 0, w, h};
     const float boxWidth = std::min(w - 40 * s, 460 * s), boxHeight = 300 * s;

@@ -1,5 +1,7 @@
 #include "engine/bridge/PlatformDraws.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 // Over every overlay canvas: the frontmost sorting layer and order.
@@ -27,6 +29,10 @@ DrawItem PlatformDraws::Label(const Rect& rect, const std::vector<TextRun>& runs
     item.fontSize = size;
     item.alignment = alignment;
     return item;
+}
+
+float PlatformDraws::Scale(int screenWidth, int screenHeight) {
+    return std::max(0.25f, std::min(static_cast<float>(screenWidth) / 540.0f, static_cast<float>(screenHeight) / 960.0f));
 }
 
 void PlatformDraws::SetText(std::vector<TextRun>& runs, std::string_view text) {

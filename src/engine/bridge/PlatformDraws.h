@@ -14,6 +14,9 @@ namespace engine {
 struct PlatformDraws {
     static DrawItem Quad(const Rect& rect, Color color);
     static DrawItem Label(const Rect& rect, const std::vector<TextRun>& runs, float size, Color color, TextAnchor alignment);
+    // The platform views are designed for a 540 x 960 screen and scale with the smaller
+    // ratio of the actual one.
+    static float Scale(int screenWidth, int screenHeight);
     // Makes `runs` one plain run of `text`; allocates only when the text outgrows it.
     static void SetText(std::vector<TextRun>& runs, std::string_view text);
 };
