@@ -270,7 +270,7 @@ void Tween::Advance(const TweenStep& step) {
         Kill();
         return;
     }
-    float delta = m_IgnoreTimeScale ? step.unscaledDelta : step.scaledDelta;
+    float delta = step.For(m_IgnoreTimeScale);
     if (m_DelayElapsed < m_Delay) {
         m_DelayElapsed += delta;
         if (m_DelayElapsed < m_Delay) return;

@@ -10,17 +10,23 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 
 class Sequence;
 class TweenRunner;
 
-// The time one runner step advances its tweens by. Passed by reference: a step's loop
-// reads it from memory, where the calls of each tween's step leave it alone.
+// The time one runner step advances its tweens by: the scaled delta, and the unscaled one
+// for tweens that ignore the time scale, picked by that flag as an index rather than a
+// branch. Passed by reference: a step's loop reads it from memory, where the calls of
+// each tween's step leave it alone.
 struct TweenStep {
-    float scaledDelta;
-    float unscaledDelta;
+    float deltas[2];
+
+    float For(bool ignoreTimeScale) const { return deltas[ignoreTimeScale]; }
+    // Neither delta negative nor NaN: the only steps the common step takes (see AdvanceShowing).
+    bool IsForward() const { return deltas[0] >= 0 && deltas[1] >= 0; }
 };
 
 enum class LoopType {
@@ -117,7 +123,8 @@ protected:
     virtual void Advance(const TweenStep& step);
     // Advance whose common step (playing on inside the current loop) only eases the time
     // and calls show(target, eased) to put the values there, without the walk over loops
-    // or a second look at the target; every other step takes the general way.
+    // or a second look at the target; every other step takes the general way. Only for a
+    // forward step: the runner sends the others the general way itself.
     template <class Show>
     void AdvanceShowing(const TweenStep& step, Show&& show);
 
@@ -183,9 +190,10 @@ private:
     void Assign(Slot Callbacks::*which, Callback callback);
     void Finish();
 
-    // What the common step reads and writes comes last, next to the fields of the tween's
-    // kind (start, end, accessor): for a float tween they share two cache lines, as the
-    // pool starts every tween on a line. The first line holds the object's own fields.
+    // What the common step reads and writes starts on a cache line of its own (the pool
+    // starts every tween on a line), followed by the fields of the tween's kind (start,
+    // end, accessor): for a float tween in place the step reads that one line and nothing
+    // else. The object's own fields and the rest of the tween's come before it.
     struct Life {
         bool playing = true;
         bool started = false;
@@ -208,32 +216,32 @@ private:
     float m_TimeInParent = -1;
     unsigned m_Serial = 0;
     Sequence* m_Parent = nullptr;  // NOTE: the parent owns this tween; the pointer lives as long as it
+    Ref<Object> m_Target;          // read only when m_HasTarget
 
-    float m_Time = 0;  // after the delay, across loops
+    alignas(TweenPool::kCacheLine) float m_Time = 0;  // after the delay, across loops
     // m_LoopEnd while the tween plays on in its loop, out of its delay (IsStepping);
     // -infinity otherwise, so that one comparison sends every other step the general way.
     float m_StepLimit = -std::numeric_limits<float>::infinity();
     double m_LoopOrigin = 0;
     double m_LoopSlope = 0;
+    std::unique_ptr<Callbacks> m_Callbacks;
+    float m_Position = 0;  // eased fraction of the current loop, as last rendered
     Ease m_Ease;
     bool m_IgnoreTimeScale = false;
     bool m_HasTarget = false;
     bool m_Fresh = true;
-    Ref<Object> m_Target;
-    std::unique_ptr<Callbacks> m_Callbacks;
-    float m_Position = 0;  // eased fraction of the current loop, as last rendered
 };
 
 template <class Show>
 void Tween::AdvanceShowing(const TweenStep& step, Show&& show) {
-    const float delta = m_IgnoreTimeScale ? step.unscaledDelta : step.scaledDelta;
-    const float time = m_Time + delta;
+    assert(step.IsForward() && "the runner takes backward and NaN steps the general way");
+    const float time = m_Time + step.For(m_IgnoreTimeScale);
     Object* target = nullptr;
     assert(!m_Parent && "the runner holds no tween of a sequence");
-    // Moving forward inside the loop it plays, with nothing but OnUpdate to fire; the time
-    // needs no clamping (a loop ends within the total). Written so that a NaN time takes
-    // the general way.
-    if (!(time >= m_Time && time < m_StepLimit) || !ReachTarget(target)) [[unlikely]] {
+    // Playing on inside the loop it plays, with nothing but OnUpdate to fire; the time
+    // needs no clamping (a loop ends within the total), and a forward step never takes it
+    // below where it was.
+    if (!(time < m_StepLimit) || !ReachTarget(target)) [[unlikely]] {
         Tween::Advance(step);
         return;
     }

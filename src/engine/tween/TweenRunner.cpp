@@ -43,11 +43,18 @@ void TweenRunner::Advance(float scaledDelta, float unscaledDelta) {
     m_Walking = true;
     // In runs of one kind. By index: callbacks may move tweens into sequences (their slot
     // becomes empty); tweens they make wait in m_Added, so that m_Tweens stays in place.
-    const TweenStep step{scaledDelta, unscaledDelta};
+    const TweenStep step{{scaledDelta, unscaledDelta}};
     const std::size_t count = m_Tweens.size();
-    for (std::size_t start = 0; start < count;) {
-        Held* run = &m_Tweens[start];
-        start += run->advance(run, count - start, step);
+    if (step.IsForward()) [[likely]] {
+        for (std::size_t start = 0; start < count;) {
+            Held* run = &m_Tweens[start];
+            start += run->advance(run, count - start, step);
+        }
+    } else {
+        // Time going back (or broken): the general step of every tween, which clamps it.
+        for (std::size_t i = 0; i < count; ++i) {
+            if (Tween* tween = m_Tweens[i].tween.get()) tween->Tween::Advance(step);
+        }
     }
     m_Walking = false;
     Sweep();
@@ -114,6 +121,7 @@ std::unique_ptr<Tween> TweenRunner::Release(Tween& tween) {
         for (Held& held : *list) {
             if (held.tween.get() != &tween) continue;
             m_SweepDue = true;  // for the empty slot
+            held.advance = &SkipEmpty;
             return std::move(held.tween);
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -61,7 +62,7 @@ private:
     using AdvanceRun = std::size_t (*)(Held* held, std::size_t count, const TweenStep& step);
     struct Held {
         std::unique_ptr<Tween> tween;  // nullptr where the tween moved into a sequence
-        AdvanceRun advance;            // AdvanceEach of its kind
+        AdvanceRun advance;            // AdvanceEach of its kind; SkipEmpty once empty
     };
 
     // The kind is known here, so that each call is direct (every tween class is final) and
@@ -72,10 +73,13 @@ private:
         static_assert(std::is_final_v<T>, "a tween class the runner holds is final");
         std::size_t i = 0;
         for (; i < count && held[i].advance == &AdvanceEach<T>; ++i) {
-            if (Tween* tween = held[i].tween.get()) static_cast<T*>(tween)->Advance(step);
+            assert(held[i].tween && "an emptied slot advances through SkipEmpty");
+            static_cast<T*>(held[i].tween.get())->Advance(step);
         }
         return i;
     }
+    // The run of an emptied slot: one slot, nothing to advance.
+    static std::size_t SkipEmpty(Held*, std::size_t, const TweenStep&) { return 1; }
     template <class Fn>
     int ForEachLive(Fn&& fn);
     void Sweep();

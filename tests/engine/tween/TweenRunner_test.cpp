@@ -164,5 +164,33 @@ TEST_F(TweenRunnerTest, TweensAndTheirHandlesStayPutWhileThePoolGrows) {
     }
 }
 
+// A step back in time (a negative delta, as a game that rewinds its clock gives) takes
+// every tween the general way, which plays it backwards and stops it at its start.
+TEST_F(TweenRunnerTest, AStepBackInTimePlaysTheTweensBackToTheirStart) {
+    float value = 0;
+    Ref<Tween> tween(&Tweens::Value(value, 1.0f, 1.0f).SetEase(Ease::Linear));
+    Step(5);
+    runner.Advance(-0.2f, -0.2f);
+    EXPECT_NEAR(value, 0.3f, 1e-6f);
+    EXPECT_NEAR(tween->GetElapsed(), 0.3f, 1e-6f);
+    runner.Advance(-1.0f, -1.0f);
+    EXPECT_EQ(value, 0.0f);
+    Step(2);
+    EXPECT_NEAR(value, 0.2f, 1e-6f) << "plays on forward from its start";
+}
+
+// A tween that moves into a sequence leaves an empty slot in the middle of a run of its
+// kind: the tweens after it in that run still advance in the same step.
+TEST_F(TweenRunnerTest, ATweenMovedIntoASequenceLeavesTheRestOfItsRunPlaying) {
+    const std::vector<engine::Transform*> movers = Movers(3);
+    const std::vector<Ref<Tween>> tweens = MoveAll(movers);
+    Tweens::NewSequence().Append(*tweens[1]).Pause();
+    Step(3);
+    EXPECT_NEAR(movers[0]->GetLocalPosition().x, 0.3f, 1e-5f);
+    EXPECT_NEAR(movers[2]->GetLocalPosition().x, 0.3f, 1e-5f);
+    EXPECT_EQ(movers[1]->GetLocalPosition().x, 0.0f) << "held by its paused sequence";
+    EXPECT_EQ(runner.GetCount(), 3u) << "two tweens and the sequence";
+}
+
 }  // namespace
 }  // namespace tween_test
