@@ -16,29 +16,46 @@ ResourcesState& ResourcesNow() { return Runtime::Current().GetResources(); }
 
 // Resolved when first needed and again only when the root changes. A root that cannot be
 // resolved is tried again next time.
-const fs::path* CanonicalRoot(ResourcesState& state) {
+ResourcesState::CanonicalRoot* CanonicalRoot(ResourcesState& state) {
     if (!state.canonicalRoot || state.canonicalRoot->of != state.root) {
         std::error_code ec;
         fs::path resolved = fs::weakly_canonical(state.root, ec);
         if (ec) return nullptr;
-        state.canonicalRoot = ResourcesState::CanonicalRoot{state.root, std::move(resolved)};
+        state.canonicalRoot = ResourcesState::CanonicalRoot{state.root, std::move(resolved), {}};
     }
-    return &state.canonicalRoot->resolved;
+    return &*state.canonicalRoot;
 }
 
-// Whether an existing file, its links followed, lies under the root. The file is there, so
-// the system resolves it in one call (the library's weakly_canonical would take each
-// component apart as a path of its own).
-bool IsInside(const fs::path& file, ResourcesState& state) {
-    const fs::path* root = CanonicalRoot(state);
-    if (!root) return false;
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(file.c_str(), nullptr), &std::free);
+// Whether an existing file or folder, its links followed, lies under the root. It is
+// there, so the system resolves it in one call (the library's weakly_canonical would take
+// each component apart as a path of its own).
+bool ResolvesInside(const fs::path& existing, const fs::path& root) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(existing.c_str(), nullptr), &std::free);
     if (!resolved) return false;
-    std::string_view folder = root->native();
+    std::string_view folder = root.native();
     while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
-    const std::string_view canonicalFile = resolved.get();
-    return canonicalFile.starts_with(folder) &&
-           (folder == "/" || canonicalFile.size() == folder.size() || canonicalFile[folder.size()] == '/');
+    const std::string_view canonical = resolved.get();
+    return canonical.starts_with(folder) &&
+           (folder == "/" || canonical.size() == folder.size() || canonical[folder.size()] == '/');
+}
+
+// Whether an existing file, its links followed, lies under the root. A file that is no
+// link lies where its folder does, and a run's files share few folders: each folder is
+// resolved once. A link is resolved whole.
+bool IsInside(const fs::path& file, ResourcesState& state) {
+    ResourcesState::CanonicalRoot* root = CanonicalRoot(state);
+    if (!root) return false;
+    std::error_code ec;
+    const fs::file_status own = fs::symlink_status(file, ec);
+    if (ec) return false;
+    if (fs::is_symlink(own)) return ResolvesInside(file, root->resolved);
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    const auto known = root->foldersInside.find(folder.native());
+    if (known != root->foldersInside.end()) return known->second;
+    const bool inside = ResolvesInside(folder, root->resolved);
+    root->foldersInside.emplace(folder.native(), inside);
+    return inside;
 }
 
 }  // namespace

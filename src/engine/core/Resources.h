@@ -24,9 +24,11 @@ struct ResourcesState {
     std::filesystem::path root;
     // The root with its links resolved, kept with the root it was found for: every file
     // is checked against it, and resolving it afresh costs a walk of the file system.
+    // So does resolving a file's folder: whether each folder lies inside is kept with it.
     struct CanonicalRoot {
         std::filesystem::path of;
         std::filesystem::path resolved;
+        std::unordered_map<std::string, bool> foldersInside;  // key: the folder as the files name it
     };
     std::optional<CanonicalRoot> canonicalRoot;
     std::unordered_map<std::string, Category> categories;
