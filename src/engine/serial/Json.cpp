@@ -14,6 +14,9 @@ namespace {
 // Builds the document from the parser's events (nlohmann's SAX interface), keeping the
 // nesting bounded and noticing keys given twice, which the library's own builder
 // silently overwrites. Works with its own stack, so no depth of input recurses.
+// An object's members gather in a list of the builder's own and move into the object
+// when it ends, each once: the object's storage holds constant keys, so growing it
+// member by member would copy every member, and all it holds, at each growth.
 class DocumentBuilder {
 public:
     DocumentBuilder(std::string_view source, const JsonReport& report) : m_Source(source), m_Report(report) {}
@@ -34,7 +37,7 @@ public:
 
     bool key(Json::string_t& key) {
         Level& level = m_Open.back();
-        level.repeated = level.value->contains(key);
+        level.repeated = FindMember(key) != nullptr;
         if (level.repeated) {
             const std::string path = PathText();
             m_Report(LogLevel::Warning,
@@ -59,12 +62,27 @@ public:
     }
 
 private:
+    using Members = std::vector<std::pair<std::string, Json>>;
     struct Level {
         Json* value;
-        std::string key;        // objects: the key of the member being read
+        std::string key;        // objects: the key read last, until its member is placed
         bool repeated = false;  //   and whether the object has it already
         std::size_t count = 0;  // arrays: members read so far
     };
+
+    // The members read so far of the object open at a depth; kept from object to object,
+    // so that the lists grow to the largest objects once and then cost nothing.
+    Members& MembersAt(std::size_t depth) {
+        if (m_Members.size() <= depth) m_Members.resize(depth + 1);
+        return m_Members[depth];
+    }
+    // The member of the innermost object with this key, or nullptr.
+    Json* FindMember(std::string_view key) {
+        for (auto& [name, value] : m_Members[m_Open.size() - 1]) {
+            if (name == key) return &value;
+        }
+        return nullptr;
+    }
 
     Json* Place(Json&& value) {
         if (m_Open.empty()) {
@@ -77,14 +95,14 @@ private:
             level.value->push_back(std::move(value));
             return &level.value->back();
         }
-        if (!level.repeated) {
-            auto& members = level.value->get_ref<Json::object_t&>();
-            members.emplace_back(level.key, std::move(value));  // the key stays for PathText
-            return &members.back().second;
+        if (level.repeated) {
+            Json* member = FindMember(level.key);
+            *member = std::move(value);
+            return member;
         }
-        Json& member = (*level.value)[level.key];
-        member = std::move(value);
-        return &member;
+        Members& members = m_Members[m_Open.size() - 1];
+        members.emplace_back(std::move(level.key), std::move(value));
+        return &members.back().second;
     }
 
     bool Add(Json&& value) {
@@ -97,26 +115,39 @@ private:
             m_Report(LogLevel::Error, Str(m_Source, ": arrays and objects nest deeper than ", kMaxJsonDepth, " levels; not read"));
             return false;
         }
-        m_Open.push_back({Place(std::move(container)), {}, 0});
+        const bool object = container.is_object();
+        m_Open.push_back({Place(std::move(container)), {}, false, 0});
+        if (object) MembersAt(m_Open.size() - 1).clear();
         return true;
     }
 
     bool Close() {
+        Level& level = m_Open.back();
+        if (level.value->is_object()) {
+            Members& members = m_Members[m_Open.size() - 1];
+            auto& object = level.value->get_ref<Json::object_t&>();
+            object.reserve(members.size());
+            for (auto& [name, value] : members) object.emplace_back(std::move(name), std::move(value));
+            members.clear();
+        }
         m_Open.pop_back();
         return true;
     }
 
-    // "objects[2].components[0]": the object being read.
+    // "objects[2].components[0]": the object being read. Each object around it is in
+    // its member placed last (or, for a key given twice, the one that key names).
     std::string PathText() const {
         std::string path;
-        for (const Level& level : m_Open) {
+        for (std::size_t depth = 0; depth + 1 < m_Open.size(); ++depth) {
+            const Level& level = m_Open[depth];
             if (level.value->is_array()) {
                 if (level.count > 0) path += Str('[', level.count - 1, ']');
-            } else if (&level != &m_Open.back()) {
+            } else {
                 if (!path.empty()) path += '.';
-                path += level.key;
+                path += level.repeated ? level.key : m_Members[depth].back().first;
             }
         }
+        if (m_Open.back().value->is_array() && m_Open.back().count > 0) path += Str('[', m_Open.back().count - 1, ']');
         return path;
     }
 
@@ -124,6 +155,7 @@ private:
     const JsonReport& m_Report;
     Json m_Document;
     std::vector<Level> m_Open;
+    std::vector<Members> m_Members;  // by depth
 };
 
 // Well-formed text, as nearly all is, is read by the scanner; what it gives up on is read

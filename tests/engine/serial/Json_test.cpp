@@ -78,6 +78,31 @@ TEST(JsonReaderTest, ADuplicateKeyIsAWarningNamingTheKeyAndWhereItIsAndTheLastVa
     EXPECT_EQ(logs.Records().front().level, engine::LogLevel::Warning);
 }
 
+// The place a duplicate names runs through every object and array around it, and through
+// an object whose own key was given twice.
+TEST(JsonReaderTest, ADuplicateKeyDeepInsideIsPlacedByThePathToIt) {
+    struct Case {
+        const char* text;
+        const char* warning;
+        const char* document;
+    };
+    const Case cases[] = {
+        {R"({"a": {"b": [{"x": 1}, {"c": {"k": 1, "k": 2}}]}})", "t.json: a.b[1].c: duplicate key \"k\"; the last value is used",
+         R"({"a":{"b":[{"x":1},{"c":{"k":2}}]}})"},
+        {R"({"a": {"x": 1}, "a": {"y": [1], "z": {"q": 1, "q": 3}}})", "t.json: a.z: duplicate key \"q\"; the last value is used",
+         R"({"a":{"y":[1],"z":{"q":3}}})"},
+    };
+    for (const Case& testCase : cases) {
+        std::vector<std::string> lines;
+        const engine::JsonReport report = [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); };
+        const auto document = engine::ParseJson(testCase.text, "t.json", report);
+        ASSERT_TRUE(document.has_value()) << testCase.text;
+        EXPECT_EQ(document->dump(), testCase.document) << testCase.text;
+        ASSERT_FALSE(lines.empty()) << testCase.text;
+        EXPECT_EQ(lines.back(), testCase.warning) << testCase.text;
+    }
+}
+
 TEST(JsonReaderTest, CommentsAreAllowedAndKeyOrderIsKept) {
     testing_support::LogCapture logs;
     const auto document = engine::ParseJson("// settings\n{\"b\": 1, /* between */ \"a\": [true, null, 2.5, -3, \"x\"]}", "s.json");
