@@ -1,6 +1,7 @@
 #include "engine/serial/Json.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,10 @@ public:
 
     bool key(Json::string_t& key) {
         Level& level = m_Open.back();
-        level.repeated = FindMember(key) != nullptr;
+        // Only a key whose mark is set already can be a repeat: most are not, and need no search.
+        const std::uint64_t mark = KeyMark(key);
+        level.repeated = (level.keyMarks & mark) != 0 && FindMember(key) != nullptr;
+        level.keyMarks |= mark;
         if (level.repeated) {
             const std::string path = PathText();
             m_Report(LogLevel::Warning,
@@ -68,7 +72,15 @@ private:
         std::string key;        // objects: the key read last, until its member is placed
         bool repeated = false;  //   and whether the object has it already
         std::size_t count = 0;  // arrays: members read so far
+        std::uint64_t keyMarks = 0;  // objects: the KeyMark of every key read so far
     };
+
+    // One of 64 bits for a key, from its length and its ends: keys of one object seldom
+    // share it.
+    static std::uint64_t KeyMark(std::string_view key) {
+        const unsigned ends = key.empty() ? 0u : static_cast<unsigned char>(key.front()) * 7u + static_cast<unsigned char>(key.back());
+        return std::uint64_t{1} << ((key.size() * 13u + ends) % 64u);
+    }
 
     // The members read so far of the object open at a depth; kept from object to object,
     // so that the lists grow to the largest objects once and then cost nothing.
@@ -116,7 +128,7 @@ private:
             return false;
         }
         const bool object = container.is_object();
-        m_Open.push_back({Place(std::move(container)), {}, false, 0});
+        m_Open.push_back({Place(std::move(container)), {}, false, 0, 0});
         if (object) MembersAt(m_Open.size() - 1).clear();
         return true;
     }
