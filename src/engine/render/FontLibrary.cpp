@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf",
                                   "wqy-microhei.ttc"};
+// Where fonts-dejavu-core and fonts-wqy-microhei put them, below a font folder.
+constexpr const char* kPackageFolders[] = {"truetype/dejavu", "truetype/dejavu", "truetype/dejavu", "truetype/dejavu",
+                                           "truetype/wqy"};
 constexpr std::size_t kLatinRegular = 0;
 constexpr std::size_t kCjk = 4;
 
@@ -32,23 +35,42 @@ FontLibrary& FontLibrary::Get() {
     return library;
 }
 
-FontLibrary::FontLibrary() {
-    for (auto& slot : m_Slots) slot = std::make_unique<Slot>();
+std::array<fs::path, FontLibrary::kSlots> FontLibrary::FindFiles(const std::vector<fs::path>& roots) {
+    std::array<fs::path, kSlots> files;
     std::size_t found = 0;
-    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        for (const fs::path& root : roots) {
+            std::error_code ec;
+            fs::path file = root / kPackageFolders[i] / kFiles[i];
+            if (!fs::is_regular_file(file, ec)) continue;
+            files[i] = std::move(file);
+            ++found;
+            break;
+        }
+    }
+    for (const fs::path& root : roots) {
         std::error_code ec;
-        if (!fs::is_directory(root, ec)) continue;
+        if (found == kSlots || !fs::is_directory(root, ec)) continue;
         for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
              it != fs::recursive_directory_iterator() && found < kSlots; it.increment(ec)) {
             if (ec) break;
             const std::string name = it->path().filename().string();
             for (std::size_t i = 0; i < kSlots; ++i) {
-                if (name == kFiles[i] && m_Slots[i]->file.empty()) {
-                    m_Slots[i]->file = it->path();
+                if (name == kFiles[i] && files[i].empty()) {
+                    files[i] = it->path();
                     ++found;
                 }
             }
         }
+    }
+    return files;
+}
+
+FontLibrary::FontLibrary() {
+    const std::array<fs::path, kSlots> files = FindFiles({"/usr/share/fonts", "/usr/local/share/fonts"});
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        m_Slots[i] = std::make_unique<Slot>();
+        m_Slots[i]->file = files[i];
     }
     if (m_Slots[kLatinRegular]->file.empty()) {
         Log::Error("fonts: DejaVuSans.ttf not found under /usr/share/fonts (package fonts-dejavu-core); Latin text is measured "

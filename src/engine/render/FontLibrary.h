@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -48,11 +49,16 @@ public:
     // take the CJK face and between which lines may break anywhere.
     static bool IsCjk(std::uint32_t codepoint);
 
+    // Latin regular, bold, oblique, bold oblique; then CJK.
+    static constexpr std::size_t kSlots = 5;
+    // The fonts' files under the font folders `roots` (the system's are /usr/share/fonts and
+    // /usr/local/share/fonts), empty where one is missing: each where its package puts it,
+    // else wherever it is below a root. Only a file missing from its place costs a walk.
+    static std::array<std::filesystem::path, kSlots> FindFiles(const std::vector<std::filesystem::path>& roots);
+
 private:
     FontLibrary();
     struct Slot;
-    // Latin regular, bold, oblique, bold oblique; then CJK.
-    static constexpr std::size_t kSlots = 5;
     Slot& SlotFor(Face face, bool bold, bool italic);
     const TrueTypeFont* Font(Slot& slot);
 
