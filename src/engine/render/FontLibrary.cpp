@@ -2,6 +2,7 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/TrueTypeFont.h"
@@ -67,10 +68,10 @@ std::array<fs::path, FontLibrary::kSlots> FontLibrary::FindFiles(const std::vect
 }
 
 FontLibrary::FontLibrary() {
-    const std::array<fs::path, kSlots> files = FindFiles({"/usr/share/fonts", "/usr/local/share/fonts"});
+    std::array<fs::path, kSlots> files = FindFiles({"/usr/share/fonts", "/usr/local/share/fonts"});
     for (std::size_t i = 0; i < kSlots; ++i) {
         m_Slots[i] = std::make_unique<Slot>();
-        m_Slots[i]->file = files[i];
+        m_Slots[i]->file = std::move(files[i]);
     }
     if (m_Slots[kLatinRegular]->file.empty()) {
         Log::Error("fonts: DejaVuSans.ttf not found under /usr/share/fonts (package fonts-dejavu-core); Latin text is measured "

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -19,15 +18,7 @@ std::uint32_t BigEndian32(const unsigned char* p) {
 
 // Reads exactly `size` bytes at `at`; false when the file ends before them or cannot be read.
 bool ReadAt(int fd, std::uint64_t at, unsigned char* into, std::size_t size) {
-    while (size > 0) {
-        const ssize_t got = ::pread(fd, into, size, static_cast<off_t>(at));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        into += got;
-        size -= static_cast<std::size_t>(got);
-        at += static_cast<std::uint64_t>(got);
-    }
-    return true;
+    return ::pread(fd, into, size, static_cast<off_t>(at)) == static_cast<ssize_t>(size);
 }
 
 // Whether the chunks from `at` on (length, type, data, checksum each) run whole up to the

@@ -82,12 +82,6 @@ private:
         return std::uint64_t{1} << ((key.size() * 13u + ends) % 64u);
     }
 
-    // The members read so far of the object open at a depth; kept from object to object,
-    // so that the lists grow to the largest objects once and then cost nothing.
-    Members& MembersAt(std::size_t depth) {
-        if (m_Members.size() <= depth) m_Members.resize(depth + 1);
-        return m_Members[depth];
-    }
     // The member of the innermost object with this key, or nullptr.
     Json* FindMember(std::string_view key) {
         for (auto& [name, value] : m_Members[m_Open.size() - 1]) {
@@ -129,7 +123,7 @@ private:
         }
         const bool object = container.is_object();
         m_Open.push_back({Place(std::move(container)), {}, false, 0, 0});
-        if (object) MembersAt(m_Open.size() - 1).clear();
+        if (object && m_Members.size() < m_Open.size()) m_Members.resize(m_Open.size());
         return true;
     }
 
@@ -146,8 +140,9 @@ private:
         return true;
     }
 
-    // "objects[2].components[0]": the object being read. Each object around it is in
-    // its member placed last (or, for a key given twice, the one that key names).
+    // "objects[2].components[0]": the object being read, the innermost level. Each object
+    // around it is in its member placed last (or, for a key given twice, the one that key
+    // names).
     std::string PathText() const {
         std::string path;
         for (std::size_t depth = 0; depth + 1 < m_Open.size(); ++depth) {
@@ -159,7 +154,6 @@ private:
                 path += level.repeated ? level.key : m_Members[depth].back().first;
             }
         }
-        if (m_Open.back().value->is_array() && m_Open.back().count > 0) path += Str('[', m_Open.back().count - 1, ']');
         return path;
     }
 
@@ -167,7 +161,9 @@ private:
     const JsonReport& m_Report;
     Json m_Document;
     std::vector<Level> m_Open;
-    std::vector<Members> m_Members;  // by depth
+    // The members read so far of the object open at each depth, emptied as it ends; kept
+    // from object to object, so that the lists grow to the largest objects once.
+    std::vector<Members> m_Members;
 };
 
 // Well-formed text, as nearly all is, is read by the scanner; what it gives up on is read
