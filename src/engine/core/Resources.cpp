@@ -42,13 +42,10 @@ bool ResolvesInside(const fs::path& existing, const fs::path& root) {
 // Whether an existing file, its links followed, lies under the root. A file that is no
 // link lies where its folder does, and a run's files share few folders: each folder is
 // resolved once. A link is resolved whole.
-bool IsInside(const fs::path& file, ResourcesState& state) {
+bool IsInside(const fs::path& file, bool isLink, ResourcesState& state) {
     ResourcesState::CanonicalRoot* root = CanonicalRoot(state);
     if (!root) return false;
-    std::error_code ec;
-    const fs::file_status own = fs::symlink_status(file, ec);
-    if (ec) return false;
-    if (fs::is_symlink(own)) return ResolvesInside(file, root->resolved);
+    if (isLink) return ResolvesInside(file, root->resolved);
     fs::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
     const auto known = root->foldersInside.find(folder.native());
@@ -91,9 +88,13 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vec
     }
     for (const std::string& extension : extensions) candidates.push_back(root / (asGiven + extension));
     for (const fs::path& candidate : candidates) {
+        // The file's own status says whether it is a link; only a link needs the status of
+        // what it leads to.
         std::error_code ec;
-        if (!fs::is_regular_file(candidate, ec)) continue;
-        if (!IsInside(candidate, state)) {
+        const fs::file_status own = fs::symlink_status(candidate, ec);
+        const bool isLink = fs::is_symlink(own);
+        if (!(isLink ? fs::is_regular_file(candidate, ec) : fs::is_regular_file(own))) continue;
+        if (!IsInside(candidate, isLink, state)) {
             Log::Error(Str("Resources: refused '", path, "': the file lies outside the content root"));
             return std::nullopt;
         }
