@@ -30,7 +30,7 @@ const std::vector<WalkVerb>& WalkVerbs() {
         {"expect active", {A::Target}, "expect active TARGET", v::ExpectActive},
         {"expect inactive", {A::Target}, "expect inactive TARGET", v::ExpectInactive},
         {"expect text", {A::Target, A::Text}, "expect text TARGET TEXT", v::ExpectText},
-        {"expect bag", {A::Words}, "expect bag ID...", v::ExpectBag},
+        {"expect bag", {A::Words}, "expect bag ID[xCOUNT]...", v::ExpectBag},
         {"expect save", {A::Word, A::Text}, "expect save PATH VALUE", v::ExpectSave},
     };
     return verbs;
