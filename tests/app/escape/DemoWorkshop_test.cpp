@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "DemoGameFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "framework/LMEvent.h"
+#include "framework/NBDirector.h"
+#include "framework/NBEventManager.h"
+#include "game/GameLevelAttrData.h"
+#include "game/LiveBag.h"
+
+namespace {
+
+// What the walkthrough scripts cannot see of the Workshop: the wipe between its stages and
+// the oil can's picture while it is dragged. Entered directly with Pip's first words read.
+class DemoWorkshopTest : public demo_test::DemoGameTest {
+protected:
+    DemoWorkshopTest() {
+        Start("Workshop");
+        ReadDialog();
+    }
+    static void Post(std::string_view tag, const Nimbo::NBEventArgs& args) { Nimbo::NBEventManager::SP().ExecuteEvent(tag, args); }
+    static float CameraX() { return Nimbo::NBDirector::SP()->MainCamera()->GetTransform().GetPosition().x; }
+    std::string DragPictureState() const {
+        const auto* animator = Object("OilCanDrag").GetComponent<engine::Animator>();
+        return animator ? std::string(animator->GetCurrentAnimatorStateInfo(0).name) : std::string("no animator");
+    }
+    // Moves the finger in short steps, as a drag does, letting a frame pass after each.
+    void MoveFinger(engine::Vector2 from, engine::Vector2 to, int steps = 8) {
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            harness->TouchMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            harness->Step();
+        }
+    }
+};
+
+TEST_F(DemoWorkshopTest, TheCameraMovesToTheNextStageBehindTheSteamAtItsMiddle) {
+    EXPECT_FLOAT_EQ(CameraX(), 0);
+    EXPECT_FALSE(Shows("SteamPuff"));
+    Post(Lumo::LMEvent::ChangeStage, {1});
+    harness->Step();
+    EXPECT_EQ(StateOf("Level"), "StartStageTransform");
+    EXPECT_TRUE(Shows("SteamPuff")) << "the puff covers the screen first";
+    EXPECT_FLOAT_EQ(CameraX(), 0) << "the camera waits behind it";
+    harness->StepSeconds(0.45f);
+    EXPECT_NEAR(CameraX(), 8.55f, 1e-4f) << "and jumps at its middle";
+    EXPECT_TRUE(Shows("SteamPuff"));
+    harness->StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("SteamPuff")) << "then the puff thins away";
+    EXPECT_EQ(StateOf("Level"), "Idle");
+}
+
+TEST_F(DemoWorkshopTest, TheOilCanTiltsOverAHingeLevelsAwayFromItAndStaysInTheBagWhenOneIsOiled) {
+    Post(Lumo::LMEvent::ChangeStage, {0, 3});
+    harness->StepSeconds(1);
+    Post(Lumo::LMEvent::BagAddItem, {4003});
+    harness->Step(2);
+    const engine::Vector2 cell = harness->ScreenPointOf("bag:4003");
+    const engine::Vector2 hinge1 = harness->ScreenPointOf("Hinge1");
+    const engine::Vector2 hinge2 = harness->ScreenPointOf("Hinge2");
+    const engine::Vector2 wall{300, 250};
+
+    harness->TouchDown(cell);
+    harness->Step();
+    MoveFinger(cell, {cell.x - 120, cell.y});
+    ASSERT_TRUE(Shows("OilCanDrag")) << "the can's own drag picture, not the plain icon";
+    EXPECT_EQ(DragPictureState(), "Level");
+    MoveFinger({cell.x - 120, cell.y}, hinge1, 16);
+    EXPECT_EQ(DragPictureState(), "Pour") << "over a hinge it tilts and drips";
+    MoveFinger(hinge1, wall, 16);
+    EXPECT_EQ(DragPictureState(), "Level") << "away from the hinges it is held level again";
+    MoveFinger(wall, hinge2, 16);
+    EXPECT_EQ(DragPictureState(), "Pour");
+    harness->TouchUp(hinge2);
+    harness->StepSeconds(0.5f);
+
+    EXPECT_EQ(StateOf("Hinge2"), "Oiled");
+    EXPECT_EQ(StateOf("Hinge1"), "Rusty") << "passing over a hinge oils nothing";
+    EXPECT_TRUE(Qiro::QCatPuzzleGame::Instance()->GetPropVoDic().Contains(4003)) << "the can is not used up";
+    EXPECT_EQ(Qiro::QCatPuzzleGame::Instance()->GetGameLevelData().nwdjCount4, 1);
+    EXPECT_EQ(StateOf("HingeWatch"), "Watching1") << "the door waits for all three";
+}
+
+}  // namespace
