@@ -11,8 +11,8 @@
 
 namespace {
 
-// What the walkthrough scripts cannot see of the Workshop: the wipe between its stages and
-// the oil can's picture while it is dragged. Entered directly with Pip's first words read.
+// What the walkthrough scripts cannot see of the Workshop: the wipe between its stages, the
+// oil can's picture while it is dragged, the touch ban while the clock opens. Entered directly with Pip's first words read.
 class DemoWorkshopTest : public demo_test::DemoGameTest {
 protected:
     DemoWorkshopTest() {
@@ -80,6 +80,26 @@ TEST_F(DemoWorkshopTest, TheOilCanTiltsOverAHingeLevelsAwayFromItAndStaysInTheBa
     EXPECT_TRUE(Qiro::QCatPuzzleGame::Instance()->GetPropVoDic().Contains(4003)) << "the can is not used up";
     EXPECT_EQ(Qiro::QCatPuzzleGame::Instance()->GetGameLevelData().nwdjCount4, 1);
     EXPECT_EQ(StateOf("HingeWatch"), "Watching1") << "the door waits for all three";
+}
+
+TEST_F(DemoWorkshopTest, TheClockOpensWithEveryTouchBannedAndTheHudAwayUntilItIsOpen) {
+    ASSERT_TRUE(Machine("BigKey").SetState("Wound"));
+    Post(Lumo::LMEvent::ChangeStage, {0, 2});
+    harness->StepSeconds(1);
+    ASSERT_TRUE(Machine("ClockCase").SetState("Opening"));
+    harness->Step(2);
+    EXPECT_FALSE(Shows("NBUICanvas/GameUI"));
+    EXPECT_FALSE(Shows("NBUICanvas/BagPanel"));
+    harness->TapObject("Bell1");
+    harness->Step(2);
+    EXPECT_EQ(StateOf("Bell1"), "Still") << "a bell does not ring while the clock opens";
+    harness->StepSeconds(1.5f);
+    EXPECT_EQ(StateOf("ClockCase"), "Open");
+    EXPECT_TRUE(Shows("NBUICanvas/GameUI"));
+    EXPECT_TRUE(Shows("NBUICanvas/BagPanel"));
+    harness->TapObject("Bell1");
+    harness->Step(2);
+    EXPECT_EQ(StateOf("Bell1"), "Striking") << "and rings once it is open";
 }
 
 }  // namespace
