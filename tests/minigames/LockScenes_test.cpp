@@ -42,9 +42,14 @@ TEST_F(LockScenes, ASymbolWheelWrapsByItsSymbolsThoughItHasMorePictures) {
 TEST_F(LockScenes, SwitchesShowTheirLookAndSendOneOrZero) {
     engine::GameObject& colour = Object("ToolLock/Switch1");
     engine::GameObject& size = Object("ToolLock/Switch2");
+    engine::SpriteRenderer& picture = Get<engine::SpriteRenderer>("ToolLock/Switch3");
     const engine::Color before = colour.GetComponent<engine::SpriteRenderer>()->GetColor();
     Tap("ToolLock/Switch1");
     Tap("ToolLock/Switch2");
+    Tap("ToolLock/Switch3");
+    EXPECT_EQ(picture.GetSprite()->GetName(), "Green") << "on: the switch's sprite";
+    Tap("ToolLock/Switch3");
+    EXPECT_EQ(picture.GetSprite()->GetName(), "Gold") << "off: the sprite it had";
     EXPECT_EQ(colour.GetComponent<engine::SpriteRenderer>()->GetColor().g, 1.0f);
     EXPECT_EQ(colour.GetComponent<engine::SpriteRenderer>()->GetColor().r, 0.0f) << "on: the switch's colour";
     EXPECT_FLOAT_EQ(size.GetTransform().GetLocalScale().x, 1.5f) << "on: the switch's size";
