@@ -1,6 +1,7 @@
 // Password locks in a room: the buttons and controllers of the fixture's "Locks".
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "minigames/MinigamesFixture.h"
@@ -77,6 +78,14 @@ TEST_F(LockScenes, APushedKeyShowsItsLookOnlyWhileItIsHeld) {
     harness->TouchUp(sized);
     harness->Step();
     EXPECT_FLOAT_EQ(Object("Keypad/Key4").GetTransform().GetLocalScale().x, 1.0f);
+    engine::Animator& animator = Get<engine::Animator>("Keypad/Key3");
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    harness->TouchDown(harness->ScreenPointOf("Keypad/Key3"));
+    harness->Step();
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Pressed")) << "pressed: its animation plays";
+    harness->TouchUp(harness->ScreenPointOf("Keypad/Key3"));
+    harness->Step();
+    EXPECT_EQ(Text("Keypad/Screen"), "143") << "each press was a click that sent its key's code";
 }
 
 TEST_F(LockScenes, AKeypadChecksOnOkResetsAWrongEntryAndDeletesAndClears) {

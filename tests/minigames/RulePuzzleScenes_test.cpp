@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "minigames/CutObjAnimCom.h"
+#include "minigames/GamePlayInput.h"
 #include "minigames/QGamePlayCell.h"
 #include "minigames/QGamePlayContext.h"
 #include "minigames/MinigamesFixture.h"
@@ -106,6 +107,20 @@ TEST_F(RulePuzzleScenes, AControllerWithoutARowOrWithoutRulesIgnoresInputs) {
     EXPECT_EQ(Mixer().GetStartedCount(), sounds);
     EXPECT_EQ(Probe("Lost").States() + Probe("Empty").States(), "");
     EXPECT_EQ(Get<Qiro::QGamePlayContext>("Lost").GetValueByIndex(0), -1);
+}
+
+TEST_F(RulePuzzleScenes, SwapsReportedToAPiecesControllerAreStoredAndTheLastOneWins) {
+    Qiro::QGamePlayContext& pieces = Get<Qiro::QGamePlayContext>("Pieces");
+    const std::size_t sounds = Mixer().GetStartedCount();
+    pieces.UpdateItem(Qiro::CellInput{0, true, 1}.ToArgs());
+    EXPECT_EQ(Saved(7), (std::vector<int>{2, 0, 1})) << "a cell input changes no piece, but is stored and answered";
+    pieces.UpdateItem(Qiro::SwapInput{0, 1}.ToArgs());
+    EXPECT_EQ(Saved(7), (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(Probe("Pieces").States(), "");
+    pieces.UpdateItem(Qiro::SwapInput{1, 2}.ToArgs());
+    EXPECT_EQ(Probe("Pieces").States(), "S_Win");
+    EXPECT_EQ(Saved(7), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Mixer().GetStartedCount(), sounds + 3);
 }
 
 // Where the face of `value` sits on the reel: its local y (0 is the centre).

@@ -151,6 +151,7 @@ TEST_F(SolversOnRooms, TheRulePuzzlesOfTheRoomAreJudgedByTheirKind) {
     EXPECT_EQ(solve("Bells"), "no: the answer needs the input 2, which nothing in the room gives");
     EXPECT_EQ(solve("Drawer"), "tap Reel1 x3");
     EXPECT_EQ(solve("Gauges"), "tap Gauge1 x3; tap Gauge2 x2; tap Gauge3 x1");
+    EXPECT_EQ(solve("Pieces"), "swap slots 0 and 1; swap slots 1 and 2");
     EXPECT_EQ(solve("Lost"), "no: no row 99 in Configs/MTAnswerCfg");
     EXPECT_EQ(solve("Empty"), "no: GameMms has no rules: its inputs are ignored");
 
