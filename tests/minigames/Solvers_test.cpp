@@ -2,6 +2,10 @@
 // fixture's rooms, whose solutions are then played by hand.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/anim/Animator.h"
+
 #include "framework/MTAnswervo.h"
 #include "minigames/GameAngeSolver.h"
 #include "minigames/GameOrderCountSolver.h"
@@ -152,11 +156,21 @@ TEST_F(SolversOnRooms, TheRulePuzzlesOfTheRoomAreJudgedByTheirKind) {
     EXPECT_EQ(solve("Drawer"), "tap Reel1 x3");
     EXPECT_EQ(solve("Gauges"), "tap Gauge1 x3; tap Gauge2 x2; tap Gauge3 x1");
     EXPECT_EQ(solve("Pieces"), "swap slots 0 and 1; swap slots 1 and 2");
+    const std::vector<int> fed = Qiro::RulePuzzleSolver::FedValues(Get<Qiro::QGamePlayContext>("Chime"));
+    EXPECT_EQ(std::set<int>(fed.begin(), fed.end()), (std::set<int>{0, 1, 2})) << "from the bells' machines and the gong's clip";
+    EXPECT_EQ(solve("Chime"), "input 2; input 0; input 1");
     EXPECT_EQ(solve("Lost"), "no: no row 99 in Configs/MTAnswerCfg");
     EXPECT_EQ(solve("Empty"), "no: GameMms has no rules: its inputs are ignored");
 
     for (int i = 0; i < 3; ++i) Tap("Drawer/Reel1");
     EXPECT_EQ(StateOf("Drawer"), "S_Win") << "the drawer's solution, played";
+    Get<engine::Animator>("Chime/Gong").Play("Ring", 0, 0);
+    harness->StepSeconds(0.2f);
+    for (const char* bell : {"Chime/Chime0", "Chime/Chime1"}) {
+        Get<engine::FsmComponent>(bell).SendEvent("Strike");
+        harness->Step();
+    }
+    EXPECT_EQ(StateOf("Chime"), "S_Win") << "the chime's solution, fed as the solver found it";
 }
 
 TEST_F(SolversOnRooms, TheLocksOfTheRoomAreSolvedAndTheirSolutionsOpenThem) {
