@@ -142,6 +142,18 @@ TEST_F(RulePuzzleScenes, AReelShowsItsValueWithItsNeighboursAndHidesTheOtherFace
     EXPECT_EQ(reel.GetChildren().back()->GetTransform().GetLocalPosition().y, 0) << "the last child is the frame, never moved";
 }
 
+TEST_F(RulePuzzleScenes, AReelAtRestShowsThreeFacesWhereverItStops) {
+    engine::GameObject& reel = Object("Drawer/Reel1");
+    auto& display = Get<Qiro::CutObjAnimCom>("Drawer/Reel1");
+    for (int step = 1; step <= 25; ++step) {
+        display.ChangeFunc(step % 7 != 0);
+        display.EndRunFunc();
+        int shown = 0;
+        for (int face = 0; face < 10; ++face) shown += FaceScale(reel, face) > 0.5f ? 1 : 0;
+        EXPECT_EQ(shown, 3) << "after step " << step;
+    }
+}
+
 TEST_F(RulePuzzleScenes, QuickStepsOfAReelAreAllTakenAndPassThroughTheFacesBetween) {
     engine::GameObject& reel = Object("Drawer/Reel1");
     const float start = FaceY(reel, 7);
