@@ -25,53 +25,34 @@ void BtnClickTypeScript::OnPointerClick(engine::PointerEventData&) {
 
 void BtnClickTypeScript::OnPointerDown(engine::PointerEventData&) {
     if (cType != ClickType::Button) return;
-    engine::SpriteRenderer* renderer = spriterenderer.Get();
-    switch (type) {
-        case Type::Color:
-            if (renderer) renderer->SetColor(color);
-            break;
-        case Type::Sprite:
-            if (renderer) renderer->SetSpriteRef(sprite);
-            break;
-        case Type::Size:
-            GetTransform().SetLocalScale(defaultSize * size);
-            break;
-        case Type::Animation:
-            if (engine::Animator* player = anim.Get()) player->Play(animName, 0, 0);
-            break;
+    if (type == Type::Animation) {
+        if (engine::Animator* player = anim.Get()) player->Play(animName, 0, 0);
+        return;
     }
+    ShowLook(true, defaultSize * size, defaultSize);
 }
 
 void BtnClickTypeScript::OnPointerUp(engine::PointerEventData&) {
-    if (cType != ClickType::Button) return;
-    engine::SpriteRenderer* renderer = spriterenderer.Get();
-    switch (type) {
-        case Type::Color:
-            if (renderer) renderer->SetColor(defaultColor);
-            break;
-        case Type::Sprite:
-            if (renderer) renderer->SetSpriteRef(defaultSprite);
-            break;
-        case Type::Size:
-            GetTransform().SetLocalScale(defaultSize);
-            break;
-        case Type::Animation:
-            break;
-    }
+    if (cType == ClickType::Button) ShowLook(false, defaultSize * size, defaultSize);
 }
 
 void BtnClickTypeScript::SetToolge(bool on) {
     isToggle = on;
+    // NOTE: a switch's scale is absolute, not relative to the captured one.
+    ShowLook(on, {size, size, size}, {1, 1, 1});
+}
+
+void BtnClickTypeScript::ShowLook(bool on, engine::Vector3 onScale, engine::Vector3 offScale) {
     engine::SpriteRenderer* renderer = spriterenderer.Get();
     switch (type) {
-        case Type::Size:
-            GetTransform().SetLocalScale(on ? engine::Vector3{size, size, size} : engine::Vector3{1, 1, 1});
+        case Type::Color:
+            if (renderer) renderer->SetColor(on ? color : defaultColor);
             break;
         case Type::Sprite:
             if (renderer) renderer->SetSpriteRef(on ? sprite : defaultSprite);
             break;
-        case Type::Color:
-            if (renderer) renderer->SetColor(on ? color : defaultColor);
+        case Type::Size:
+            GetTransform().SetLocalScale(on ? onScale : offScale);
             break;
         case Type::Animation:
             break;

@@ -66,6 +66,10 @@ protected:
     virtual void OnStart() {}
     // After every click, in either mode.
     virtual void clickEnd() {}
+
+private:
+    // The pressed or switched-on look, or the default one; scales by the caller's rule.
+    void ShowLook(bool on, engine::Vector3 onScale, engine::Vector3 offScale);
 };
 
 }  // namespace Qiro

@@ -1,5 +1,7 @@
 #include "minigames/CutObjAnimCom.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -21,12 +23,21 @@ void CutObjAnimCom::Awake() {
     mScaleCurve.SetWrap(engine::CurveWrap::Loop);
 }
 
+float CutObjAnimCom::Snapped(float p) const {
+    const auto faces = static_cast<float>(trans.size());
+    const float slots = p * faces;
+    const float nearest = std::round(slots);
+    if (std::abs(slots - nearest) > kSnap) return p;
+    const float slot = std::fmod(nearest, faces);
+    return (slot < 0 ? slot + faces : slot) / faces;
+}
+
 void CutObjAnimCom::UpdatePosInfo(float v) {
     mNowValue = v;
     for (std::size_t i = 0; i < trans.size(); ++i) {
         engine::Transform* face = trans[i].Get();
         if (!face) continue;
-        const float p = mOffsetValue * static_cast<float>(i) + v;
+        const float p = Snapped(mOffsetValue * static_cast<float>(i) + v);
         const float d = mPosCurve.Evaluate(p) * allDis - allDis * mOffsetValue;
         face->SetLocalPosition(isVertical ? engine::Vector3{0, d, 0} : engine::Vector3{d, 0, 0});
         const float scale = mScaleCurve.Evaluate(p);

@@ -54,6 +54,13 @@ public:
     void UpdateSelf(float /*value*/) override {}
     // Places the faces for the reel phase v.
     void UpdatePosInfo(float v);
+
+private:
+    // How close (in steps) a phase must be to a face's slot to count as on it.
+    static constexpr float kSnap = 1e-3f;
+    // A phase on a slot, as the slot's own fraction of a turn: the same value as the scale
+    // curve's edge, so float error never decides which side of an edge a face at rest is.
+    float Snapped(float p) const;
 };
 
 }  // namespace Qiro

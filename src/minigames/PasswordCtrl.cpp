@@ -27,7 +27,7 @@ void PasswordCtrl::ShowEntry() {
 void PasswordCtrl::InputPassword(int index, std::string_view inputCode, bool checkNow) {
     const Result result = PasswordEntry::InputPassword(index, inputCode, checkNow, displayPassword.Get() != nullptr);
     if (result.showEntry) ShowEntry();
-    if (result.matched && obj) obj->SendMessage(Fuc, Fpar, false);
+    if (result.matched && obj && !Fuc.empty()) obj->SendMessage(Fuc, Fpar, false);
 }
 
 }  // namespace Qiro

@@ -1,6 +1,7 @@
 // Password locks in a room: the buttons and controllers of the fixture's "Locks".
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "minigames/MinigamesFixture.h"
@@ -42,9 +43,14 @@ TEST_F(LockScenes, ASymbolWheelWrapsByItsSymbolsThoughItHasMorePictures) {
 TEST_F(LockScenes, SwitchesShowTheirLookAndSendOneOrZero) {
     engine::GameObject& colour = Object("ToolLock/Switch1");
     engine::GameObject& size = Object("ToolLock/Switch2");
+    engine::SpriteRenderer& picture = Get<engine::SpriteRenderer>("ToolLock/Switch3");
     const engine::Color before = colour.GetComponent<engine::SpriteRenderer>()->GetColor();
     Tap("ToolLock/Switch1");
     Tap("ToolLock/Switch2");
+    Tap("ToolLock/Switch3");
+    EXPECT_EQ(picture.GetSprite()->GetName(), "Green") << "on: the switch's sprite";
+    Tap("ToolLock/Switch3");
+    EXPECT_EQ(picture.GetSprite()->GetName(), "Gold") << "off: the sprite it had";
     EXPECT_EQ(colour.GetComponent<engine::SpriteRenderer>()->GetColor().g, 1.0f);
     EXPECT_EQ(colour.GetComponent<engine::SpriteRenderer>()->GetColor().r, 0.0f) << "on: the switch's colour";
     EXPECT_FLOAT_EQ(size.GetTransform().GetLocalScale().x, 1.5f) << "on: the switch's size";
@@ -72,6 +78,14 @@ TEST_F(LockScenes, APushedKeyShowsItsLookOnlyWhileItIsHeld) {
     harness->TouchUp(sized);
     harness->Step();
     EXPECT_FLOAT_EQ(Object("Keypad/Key4").GetTransform().GetLocalScale().x, 1.0f);
+    engine::Animator& animator = Get<engine::Animator>("Keypad/Key3");
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    harness->TouchDown(harness->ScreenPointOf("Keypad/Key3"));
+    harness->Step();
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Pressed")) << "pressed: its animation plays";
+    harness->TouchUp(harness->ScreenPointOf("Keypad/Key3"));
+    harness->Step();
+    EXPECT_EQ(Text("Keypad/Screen"), "143") << "each press was a click that sent its key's code";
 }
 
 TEST_F(LockScenes, AKeypadChecksOnOkResetsAWrongEntryAndDeletesAndClears) {

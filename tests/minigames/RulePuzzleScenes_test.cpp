@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "minigames/CutObjAnimCom.h"
+#include "minigames/GamePlayInput.h"
 #include "minigames/QGamePlayCell.h"
 #include "minigames/QGamePlayContext.h"
 #include "minigames/MinigamesFixture.h"
@@ -108,6 +109,20 @@ TEST_F(RulePuzzleScenes, AControllerWithoutARowOrWithoutRulesIgnoresInputs) {
     EXPECT_EQ(Get<Qiro::QGamePlayContext>("Lost").GetValueByIndex(0), -1);
 }
 
+TEST_F(RulePuzzleScenes, SwapsReportedToAPiecesControllerAreStoredAndTheLastOneWins) {
+    Qiro::QGamePlayContext& pieces = Get<Qiro::QGamePlayContext>("Pieces");
+    const std::size_t sounds = Mixer().GetStartedCount();
+    pieces.UpdateItem(Qiro::CellInput{0, true, 1}.ToArgs());
+    EXPECT_EQ(Saved(7), (std::vector<int>{2, 0, 1})) << "a cell input changes no piece, but is stored and answered";
+    pieces.UpdateItem(Qiro::SwapInput{0, 1}.ToArgs());
+    EXPECT_EQ(Saved(7), (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(Probe("Pieces").States(), "");
+    pieces.UpdateItem(Qiro::SwapInput{1, 2}.ToArgs());
+    EXPECT_EQ(Probe("Pieces").States(), "S_Win");
+    EXPECT_EQ(Saved(7), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Mixer().GetStartedCount(), sounds + 3);
+}
+
 // Where the face of `value` sits on the reel: its local y (0 is the centre).
 float FaceY(engine::GameObject& reel, int value) {
     return reel.GetChildren()[static_cast<std::size_t>(value)]->GetTransform().GetLocalPosition().y;
@@ -125,6 +140,18 @@ TEST_F(RulePuzzleScenes, AReelShowsItsValueWithItsNeighboursAndHidesTheOtherFace
         EXPECT_FLOAT_EQ(FaceScale(reel, face), face == 0 || face == 1 || face == 9 ? 1.0f : 0.0f) << "face " << face;
     }
     EXPECT_EQ(reel.GetChildren().back()->GetTransform().GetLocalPosition().y, 0) << "the last child is the frame, never moved";
+}
+
+TEST_F(RulePuzzleScenes, AReelAtRestShowsThreeFacesWhereverItStops) {
+    engine::GameObject& reel = Object("Drawer/Reel1");
+    auto& display = Get<Qiro::CutObjAnimCom>("Drawer/Reel1");
+    for (int step = 1; step <= 25; ++step) {
+        display.ChangeFunc(step % 7 != 0);
+        display.EndRunFunc();
+        int shown = 0;
+        for (int face = 0; face < 10; ++face) shown += FaceScale(reel, face) > 0.5f ? 1 : 0;
+        EXPECT_EQ(shown, 3) << "after step " << step;
+    }
 }
 
 TEST_F(RulePuzzleScenes, QuickStepsOfAReelAreAllTakenAndPassThroughTheFacesBetween) {
