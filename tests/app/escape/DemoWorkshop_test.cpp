@@ -8,8 +8,20 @@
 #include "framework/NBEventManager.h"
 #include "game/GameLevelAttrData.h"
 #include "game/LiveBag.h"
+#include "minigames/LockDescription.h"
+#include "minigames/PasswordCtrl.h"
+#include "minigames/PasswordLockSolver.h"
+#include "minigames/QGamePlayContext.h"
+#include "minigames/RulePuzzleSolver.h"
 
 namespace {
+
+std::string Steps(const Qiro::PuzzleVerdict& verdict) {
+    if (!verdict.solvable) return "unsolvable: " + verdict.reason;
+    std::string steps;
+    for (const std::string& step : verdict.steps) steps += (steps.empty() ? "" : "; ") + step;
+    return steps;
+}
 
 // What the walkthrough scripts cannot see of the Workshop: the wipe between its stages, the
 // oil can's picture while it is dragged, the touch ban while the clock opens. Entered directly with Pip's first words read.
@@ -100,6 +112,33 @@ TEST_F(DemoWorkshopTest, TheClockOpensWithEveryTouchBannedAndTheHudAwayUntilItIs
     harness->TapObject("Bell1");
     harness->Step(2);
     EXPECT_EQ(StateOf("Bell1"), "Striking") << "and rings once it is open";
+}
+
+// The solvers the content checker runs over every puzzle, over the Workshop's: each is
+// solvable, in the fewest steps a player needs, with the inputs the room can give (the
+// chime's from its bells' machines, the lock's from its wheels and switches), and its steps
+// are the walkthrough's.
+TEST_F(DemoWorkshopTest, TheSolversFindTheWorkshopsPuzzlesSolvableInAsFewStepsAsAPlayerTakes) {
+    struct Case {
+        const char* controller;
+        const char* steps;
+    };
+    for (const Case& c : {Case{"Drawer", "tap Reel1 x1; tap Reel2 x3; tap Reel3 x2"}, Case{"Chime", "input 3; input 1; input 4; input 2"}}) {
+        SCOPED_TRACE(c.controller);
+        const auto* puzzle = Object(c.controller).GetComponent<Qiro::QGamePlayContext>();
+        ASSERT_NE(puzzle, nullptr);
+        EXPECT_EQ(Steps(Qiro::RulePuzzleSolver::Solve(*puzzle)), c.steps);
+    }
+    const auto* lock = Object("ToolCabinet/Lock").GetComponent<Qiro::PasswordCtrl>();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(Steps(Qiro::PasswordLockSolver::Solve(Qiro::LockDescription::Describe(*lock))),
+              "step up SymbolWheel; step up SymbolWheel; step up SymbolWheel; step up ToolWheel; step up ToolWheel; "
+              "tap Toggle1; tap Toggle3; tap Toggle4")
+        << "IV, the screwdriver, the switches on, off, on, on";
+
+    // The clock's hands are dials that only keep time: nothing judges them.
+    const Qiro::PuzzleVerdict hands = Qiro::RulePuzzleSolver::Solve(*Object("Hands").GetComponent<Qiro::QGamePlayContext>());
+    EXPECT_NE(Steps(hands).find("JudgeFunc"), std::string::npos) << Steps(hands);
 }
 
 }  // namespace
