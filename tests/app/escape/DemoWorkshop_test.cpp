@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoGameFixture.h"
+#include "audio/NBAudioManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "framework/LMEvent.h"
@@ -139,6 +140,22 @@ TEST_F(DemoWorkshopTest, TheSolversFindTheWorkshopsPuzzlesSolvableInAsFewStepsAs
     // The clock's hands are dials that only keep time: nothing judges them.
     const Qiro::PuzzleVerdict hands = Qiro::RulePuzzleSolver::Solve(*Object("Hands").GetComponent<Qiro::QGamePlayContext>());
     EXPECT_NE(Steps(hands).find("JudgeFunc"), std::string::npos) << Steps(hands);
+}
+
+TEST_F(DemoWorkshopTest, TheMantelClockTicksButWhileACloseUpIsOpenAndNotOnceTheWorkshopIsLeft) {
+    auto ticking = [] { return Nimbo::NBAudioManager::SP()->FindLoopingSound("Tick") != nullptr; };
+    EXPECT_TRUE(ticking());
+    Tap("Note", 0.5f);
+    Tap("bag:4002", 1.0f);
+    ASSERT_TRUE(Shows("ms_dj_feature_root/Features/Note"));
+    EXPECT_FALSE(ticking()) << "silent behind the note's close-up";
+    Tap("bag:4002", 0.6f);
+    ASSERT_FALSE(Shows("ms_dj_feature_root/Features/Note"));
+    EXPECT_TRUE(ticking()) << "and ticking again once it is closed";
+    ASSERT_TRUE(Nimbo::NBDirector::SP()->LoadScene("Landing"));
+    harness->StepSeconds(0.5f);
+    ASSERT_EQ(Scene(), "Landing");
+    EXPECT_FALSE(ticking()) << "the clock stays in the Workshop";
 }
 
 }  // namespace
