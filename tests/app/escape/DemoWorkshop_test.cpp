@@ -158,4 +158,26 @@ TEST_F(DemoWorkshopTest, TheMantelClockTicksButWhileACloseUpIsOpenAndNotOnceTheW
     EXPECT_FALSE(ticking()) << "the clock stays in the Workshop";
 }
 
+TEST_F(DemoWorkshopTest, BeforeTheKeyIsWoundABellOnlyThudsAndPipSaysWhyAsHeDoesForTheWeightTapped) {
+    Post(Lumo::LMEvent::ChangeStage, {0, 2});
+    harness->StepSeconds(1);
+    Tap("Bell3", 0.5f);
+    EXPECT_EQ(StateOf("Bell3"), "Unwound");
+    EXPECT_TRUE(Shows(kDialog)) << "Pip: the clock has to be wound first";
+    ReadDialog();
+    EXPECT_EQ(UserData()["puzzleDic"].count("402"), 0u) << "the chime heard nothing";
+
+    Tap("PendulumWeight", 0.5f);
+    EXPECT_TRUE(Shows(kDialog)) << "Pip: drag it";
+    ReadDialog();
+    EXPECT_EQ(StateOf("PendulumWeight"), "Lying");
+    EXPECT_TRUE(Shows("PendulumWeight"));
+
+    ASSERT_TRUE(Machine("BigKey").SetState("Wound"));
+    harness->Step(2);
+    Tap("Bell3", 0.02f);
+    EXPECT_EQ(StateOf("Bell3"), "Striking") << "wound, it rings";
+    EXPECT_FALSE(Shows(kDialog));
+}
+
 }  // namespace
