@@ -89,6 +89,7 @@ void RegisterLockButtonTypes(engine::TypeRegistry& registry) {
         .Field("inputCode", &PasswordBtn::inputCode)
         .Field("IsAddOrSub", &PasswordBtn::IsAddOrSub)
         .Field("MaxNum", &PasswordBtn::MaxNum)
+        .Message("Click", &PasswordBtn::Click)
         .AfterRead(&MinigamesChecks::LockButton);
     registry.Component<PasswordBtnFsm>("PasswordBtnFsm")
         .Extends<PasswordBtnBase>()
