@@ -27,20 +27,27 @@ PuzzleVerdict GameAngeSolver::Solve(const MTAnswervo& row, const std::vector<Puz
                                                          " symbols"));
         }
         if (dials.mTempArray[position] == answer) continue;
-        const auto cell = std::find_if(cells.begin(), cells.end(), [&](const PuzzleCellDescription& c) {
-            return c.isResponseClick && c.index == static_cast<int>(position);
-        });
-        if (cell == cells.end()) return PuzzleVerdict::Unsolvable(engine::Str("no cell that takes clicks turns position ", position));
-        // A starting value outside the symbols comes into them by steps too.
+        // The cell that gets there in the fewest clicks (a dial may have an up and a down
+        // button); a starting value outside the symbols comes into them by steps too.
         const int limit = count + kOutsideSteps;
+        const PuzzleCellDescription* cell = nullptr;
         int clicks = 0;
-        while (dials.mTempArray[position] != answer && clicks < limit) {
-            dials.UpdateItem(CellInput{cell->index, cell->isUp, CellInput::kStep}.ToArgs());
-            ++clicks;
+        for (const PuzzleCellDescription& candidate : cells) {
+            if (!candidate.isResponseClick || candidate.index != static_cast<int>(position)) continue;
+            int value = dials.mTempArray[position];
+            int needed = 0;
+            while (value != answer && needed <= limit) {
+                value = GameAnge::Step(value, candidate.isUp, count);
+                ++needed;
+            }
+            if (!cell || needed < clicks) {
+                cell = &candidate;
+                clicks = needed;
+            }
         }
-        if (dials.mTempArray[position] != answer) {
-            return PuzzleVerdict::Unsolvable(engine::Str(cell->name, " does not reach ", answer, " in ", limit, " clicks"));
-        }
+        if (!cell) return PuzzleVerdict::Unsolvable(engine::Str("no cell that takes clicks turns position ", position));
+        if (clicks > limit) return PuzzleVerdict::Unsolvable(engine::Str(cell->name, " does not reach ", answer, " in ", limit, " clicks"));
+        for (int i = 0; i < clicks; ++i) dials.UpdateItem(CellInput{cell->index, cell->isUp, CellInput::kStep}.ToArgs());
         steps.push_back(engine::Str("tap ", cell->name, " x", clicks));
     }
     if (!row.IsCheckATime) {

@@ -10,6 +10,7 @@
 #include "minigames/GamePlayAddtion_Trans.h"
 #include "minigames/LMInputPassword.h"
 #include "minigames/LMnumToZM.h"
+#include "minigames/MinigamesChecks.h"
 #include "minigames/PasswordBtn.h"
 #include "minigames/PasswordBtnFsm.h"
 #include "minigames/PasswordCtrl.h"
@@ -30,7 +31,8 @@ void RegisterRulePuzzleTypes(engine::TypeRegistry& registry) {
         .Field("mtIndex", &QGamePlayContext::mtIndex)
         .Field("audioName", &QGamePlayContext::audioName)
         .Message("UpdateItemFunc", &QGamePlayContext::UpdateItemFunc)
-        .Message("JudgeFunc", [](QGamePlayContext& context) { context.JudgeFunc(); });
+        .Message("JudgeFunc", [](QGamePlayContext& context) { context.JudgeFunc(); })
+        .AfterRead(&MinigamesChecks::Puzzle);
     registry.Abstract<QIGamePlayCell>("QIGamePlayCell")
         .Field("gamePlayAddtion", &QIGamePlayCell::gamePlayAddtion)
         .Field("index", &QIGamePlayCell::index);
@@ -52,7 +54,8 @@ void RegisterRulePuzzleTypes(engine::TypeRegistry& registry) {
         .Field("isVertical", &CutObjAnimCom::isVertical)
         .Field("offsetDis", &CutObjAnimCom::offsetDis)
         .Field("showCount", &CutObjAnimCom::showCount)
-        .Field("initIndex", &CutObjAnimCom::initIndex);
+        .Field("initIndex", &CutObjAnimCom::initIndex)
+        .AfterRead(&MinigamesChecks::Reel);
 }
 
 void RegisterLockButtonTypes(engine::TypeRegistry& registry) {
@@ -85,20 +88,24 @@ void RegisterLockButtonTypes(engine::TypeRegistry& registry) {
                     {"FixNum", PasswordBtn::InputType::FixNum}})
         .Field("inputCode", &PasswordBtn::inputCode)
         .Field("IsAddOrSub", &PasswordBtn::IsAddOrSub)
-        .Field("MaxNum", &PasswordBtn::MaxNum);
+        .Field("MaxNum", &PasswordBtn::MaxNum)
+        .Message("Click", &PasswordBtn::Click)
+        .AfterRead(&MinigamesChecks::LockButton);
     registry.Component<PasswordBtnFsm>("PasswordBtnFsm")
         .Extends<PasswordBtnBase>()
         .Field("MaxNum", &PasswordBtnFsm::MaxNum)
         .Field("fsm", &PasswordBtnFsm::fsm)
         .Field("DefaultState", &PasswordBtnFsm::DefaultState)
-        .Field("ChangeState", &PasswordBtnFsm::ChangeState);
+        .Field("ChangeState", &PasswordBtnFsm::ChangeState)
+        .AfterRead(&MinigamesChecks::LockButton);
     using Slider = PasswordHuakuai;
     registry.Component<Slider>("PasswordHuakuai")
         .Extends<PasswordBtnBase>()
         .EnumField("axisType", &Slider::axisType, {{"X", Slider::AxisType::X}, {"Y", Slider::AxisType::Y}, {"Z", Slider::AxisType::Z}})
         .Field("btn", &Slider::btn)
         .Field("Huakuai", &Slider::Huakuai)
-        .Field("HKpoint", &Slider::HKpoint);
+        .Field("HKpoint", &Slider::HKpoint)
+        .AfterRead(&MinigamesChecks::Slider);
     using Extra = ExternalBtn::InputType;
     registry.Component<ExternalBtn>("ExternalBtn")
         .Extends<Btn>()
@@ -109,7 +116,8 @@ void RegisterLockButtonTypes(engine::TypeRegistry& registry) {
                     {"InputCode", Extra::InputCode},
                     {"Add", Extra::Add},
                     {"Sub", Extra::Sub}})
-        .Field("InputCode", &ExternalBtn::InputCode);
+        .Field("InputCode", &ExternalBtn::InputCode)
+        .AfterRead(&MinigamesChecks::ExtraButton);
 }
 
 void RegisterLockTypes(engine::TypeRegistry& registry) {
@@ -126,7 +134,8 @@ void RegisterLockTypes(engine::TypeRegistry& registry) {
         .Field("IsInit", &PasswordCtrl::IsInit)
         .Field("obj", &PasswordCtrl::obj)
         .Field("Fuc", &PasswordCtrl::Fuc)
-        .Field("Fpar", &PasswordCtrl::Fpar);
+        .Field("Fpar", &PasswordCtrl::Fpar)
+        .AfterRead(&MinigamesChecks::Lock);
     registry.Plain<Lumo::LMInputPassword>("LMInputPassword")
         .Field("isFixedLength", &Lumo::LMInputPassword::isFixedLength)
         .Field("isYzmm", &Lumo::LMInputPassword::isYzmm)

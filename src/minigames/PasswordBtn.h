@@ -10,7 +10,8 @@
 //   "IsAddOrSub" a click steps up (true, default) or down
 //   "text"       the TextMesh of a symbol wheel (and of digits and letters at reset)
 // With "cType" "Toogle" it is a switch sending "1" when on and "0" when off. Every click
-// steps and sends the new piece; ExternalBtn children "Add" / "Sub" step it up / down.
+// steps and sends the new piece; ExternalBtn children "Add" / "Sub" step it up / down, and
+// so does the message "Click" with true / false (from a state machine, say).
 // Its "text" shows the digit, letter or symbol it is on; a picture wheel shows its face on
 // its sprite renderer.
 #include <string>

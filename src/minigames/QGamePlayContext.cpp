@@ -75,7 +75,7 @@ void QGamePlayContext::InitGamePlayCell() {
     const std::vector<int>& init = mMtVo ? mMtVo->InitIntArray : none;
     for (QGamePlayCell* cell : cells) {
         const auto index = static_cast<std::size_t>(cell->index);
-        // A cell beyond both arrays (content the checker reports) starts at 0.
+        // A cell beyond both arrays (reported when the scene loads) starts at 0.
         int value = 0;
         if (cell->index >= 0 && saved && index < saved->size()) {
             value = (*saved)[index];

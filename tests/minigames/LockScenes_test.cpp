@@ -114,8 +114,9 @@ TEST_F(LockScenes, TheSafesArrowsSliderAndHandleSetItsPositions) {
     Tap("SafeLock/Digit/Up");
     Tap("SafeLock/Digit");
     EXPECT_EQ(Text("SafeLock/Digit/Face"), "1") << "the wheel itself steps the way the last arrow went";
-    TapTimes("SafeLock/Digit/Down", 2);
-    EXPECT_EQ(Entry("SafeLock"), "900");
+    Object("SafeLock/Digit").SendMessage("Click", false);
+    Tap("SafeLock/Digit/Down");
+    EXPECT_EQ(Entry("SafeLock"), "900") << "down by the message, then by the arrow";
     Tap("SafeLock/SliderKnob");
     EXPECT_FLOAT_EQ(Object("SafeLock/Slider/Knob").GetTransform().GetLocalPosition().y, 0.0f);
     Tap("SafeLock/SliderKnob");

@@ -80,9 +80,12 @@ inline testing_support::HarnessOptions MinigamesOptions(const std::string& scene
 // A harness on one scene of the fixture, on a data folder kept over restarts.
 class MinigamesTest : public ::testing::Test {
 protected:
+    // The fixture's rooms hold one deliberate mistake each, which the loader reports.
     void Open(const std::string& scene) {
         harness.reset();
         harness = std::make_unique<testing_support::Harness>(MinigamesOptions(scene, data.Path()));
+        harness->Logs().Expect("Scenes/Puzzles.json: Lost: QGamePlayContext: no row 99 in Configs/MTAnswerCfg: the puzzle takes no input");
+        harness->Logs().Expect("Scenes/Locks.json: Blank: PasswordCtrl: rightPassword is empty: the lock never opens");
         harness->Step(2);
     }
     engine::GameObject& Object(std::string_view path) const {

@@ -58,6 +58,9 @@ TEST(GameAngeSolver, FindsTheClicksOfEachDialOrSaysWhyThereAreNone) {
         {Row({0, 300}, {0, 1}, 4), "no: Down does not reach 1 in 68 clicks"},
     };
     for (const Case& c : cases) EXPECT_EQ(Verdict(Qiro::GameAngeSolver::Solve(c.row, cells)), c.verdict);
+    const std::vector<Qiro::PuzzleCellDescription> arrows = {{"Up", 0, true, true}, {"Down", 0, false, true}};
+    EXPECT_EQ(Verdict(Qiro::GameAngeSolver::Solve(Row({0}, {3}, 4), arrows)), "tap Down x1") << "the shorter way round";
+    EXPECT_EQ(Verdict(Qiro::GameAngeSolver::Solve(Row({0}, {1}, 4), arrows)), "tap Up x1");
 }
 
 TEST(GamePinTuSolver, SwapsAPermutationIntoPlaceAndRefusesMissingPieces) {
