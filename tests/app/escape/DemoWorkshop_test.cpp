@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DemoGameFixture.h"
 #include "audio/NBAudioManager.h"
 #include "engine/anim/Animator.h"
@@ -178,6 +180,26 @@ TEST_F(DemoWorkshopTest, BeforeTheKeyIsWoundABellOnlyThudsAndPipSaysWhyAsHeDoesF
     Tap("Bell3", 0.02f);
     EXPECT_EQ(StateOf("Bell3"), "Striking") << "wound, it rings";
     EXPECT_FALSE(Shows(kDialog));
+}
+
+TEST_F(DemoWorkshopTest, TheReelsComeBackShowingTheFacesLastWrittenWhenTheRoomStartsAgain) {
+    Tap("Drawer/Shut/Reel1", 0.3f);
+    Tap("Drawer/Shut/Reel2", 0.3f);
+    Tap("Drawer/Shut/Reel2", 0.3f);
+    Post(Qiro::QConst::E_SaveData, {});
+    Tap("Drawer/Shut/Reel3", 0.3f);
+    Start("Workshop");
+    ReadDialog();
+    // The face of the value a reel shows sits in the middle of its window at full size.
+    auto centred = [this](std::string_view face) {
+        const engine::Transform& t = Object(face).GetTransform();
+        return std::abs(t.GetLocalPosition().y) < 1e-3f && std::abs(t.GetLocalScale().x - 1) < 1e-3f;
+    };
+    EXPECT_TRUE(centred("Drawer/Shut/Reel1/Face1")) << "moon";
+    EXPECT_TRUE(centred("Drawer/Shut/Reel2/Face2")) << "star";
+    EXPECT_TRUE(centred("Drawer/Shut/Reel3/Face0")) << "sun: its step was not written";
+    EXPECT_FALSE(centred("Drawer/Shut/Reel3/Face1"));
+    EXPECT_EQ(StateOf("Drawer"), "Locked");
 }
 
 }  // namespace
