@@ -202,4 +202,22 @@ TEST_F(DemoWorkshopTest, TheReelsComeBackShowingTheFacesLastWrittenWhenTheRoomSt
     EXPECT_EQ(StateOf("Drawer"), "Locked");
 }
 
+// The chime's answer is written with the progress record at the next write of it; a solved
+// chime takes no more bells, so the open clock must be on disk by then too, or a kill
+// would leave the clock shut for good.
+TEST_F(DemoWorkshopTest, AClockOpenedByTheChimeIsStillOpenAfterAKill) {
+    ASSERT_TRUE(Machine("BigKey").SetState("Wound"));
+    Post(Lumo::LMEvent::ChangeStage, {0, 2});
+    harness->StepSeconds(1);
+    for (const char* bell : {"Bell3", "Bell1", "Bell4", "Bell2"}) Tap(bell, 0.8f);
+    harness->StepSeconds(2.5f);
+    ASSERT_EQ(StateOf("ClockCase"), "Open");
+    // The next write of the record (a level's counter, here) puts the answer on disk.
+    Post(Qiro::QConst::E_SaveData, {});
+    ASSERT_EQ(UserData()["puzzleDic"]["402"], engine::Json::parse("[3, 1, 4, 2]"));
+    Start("Workshop");
+    ReadDialog();
+    EXPECT_EQ(StateOf("ClockCase"), "Open");
+}
+
 }  // namespace
