@@ -1,5 +1,6 @@
 #include "game/QGameSaveDataManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "audio/NBAudioManager.h"
@@ -101,7 +102,11 @@ void QGameSaveDataManager::RebuildLiveBag() {
             continue;
         }
         BagItemVo item = row->Clone();
-        item.NumPile = count;
+        item.NumPile = std::clamp(count, 1, LiveBag::kMaxPile);
+        if (item.NumPile != count) {
+            engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, ": propDic.", key, " is ", count, ", not a count from 1 to ",
+                                             LiveBag::kMaxPile, "; the bag carries ", item.NumPile));
+        }
         propDic.Add(*id, std::move(item));
     }
 }
