@@ -19,7 +19,9 @@ TEST(WalkSecondsTest, AWaitOfMoreThanAnHourIsRefusedWhenTheScriptIsRead) {
                           Case{"hold Brake 7200", false}, Case{"wait scene Hall 3600", true}, Case{"wait scene Hall 86400", false},
                           Case{"close ad 3600", true}, Case{"close ad 1e6", false}}) {
         std::vector<std::string> errors;
-        const escape_player::WalkScript script = escape_player::ParseWalkScript(c.line, "room.walk", errors);
+        escape_player::WalkScript script;
+        script.files = {"room.walk"};
+        escape_player::ParseWalkText(c.line, 0, script, errors, {});
         EXPECT_EQ(errors.empty(), c.accepted) << c.line << (errors.empty() ? "" : ": " + errors[0]);
         EXPECT_EQ(script.steps.size(), c.accepted ? 1u : 0u) << c.line;
         if (!c.accepted && !errors.empty()) {
