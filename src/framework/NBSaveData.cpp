@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/AtomicFile.h"
 #include "framework/FolderLock.h"
-#include "framework/RegularFile.h"
+#include "engine/core/RegularFile.h"
 
 namespace Nimbo {
 namespace fs = std::filesystem;
@@ -73,9 +73,9 @@ bool NBSaveData::isExists(std::string_view name) const {
 }
 
 std::optional<std::string> NBSaveData::Examine(std::string_view name, std::string& why) const {
-    RegularFile::Result found = RegularFile::Read(PathOf(name), kMaxFileBytes);
-    why = found.status == RegularFile::Status::Missing ? "" : found.reason;
-    if (found.status != RegularFile::Status::Read) return std::nullopt;
+    engine::RegularFile::Result found = engine::RegularFile::Read(PathOf(name), kMaxFileBytes);
+    why = found.status == engine::RegularFile::Status::Missing ? "" : found.reason;
+    if (found.status != engine::RegularFile::Status::Read) return std::nullopt;
     std::optional<std::string> text = NBEncrypt::DecryptToString(NBEncrypt::AsBytes(found.bytes), m_bkey);
     if (!text) why = "does not decipher with the save key";
     else if (!NBEncrypt::IsUtf8(*text)) why = "does not hold UTF-8 text";

@@ -1,4 +1,4 @@
-#include "framework/RegularFile.h"
+#include "engine/core/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace Nimbo {
+namespace engine {
 namespace {
 
 using Status = RegularFile::Status;
@@ -95,4 +95,4 @@ RegularFile::Result RegularFile::Read(const std::filesystem::path& file, std::si
     return result;
 }
 
-}  // namespace Nimbo
+}  // namespace engine
