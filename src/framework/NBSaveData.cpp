@@ -42,12 +42,11 @@ bool NBSaveData::HoldDataFolder() {
     bool heldElsewhere = false;
     m_Lock = FolderLock::Acquire(folder, error, heldElsewhere);
     if (m_Lock) return true;
-    // Reported once per folder: every later read and write is refused the same way.
+    // A game that cannot keep its saves must not be played as if it could: it stops, and
+    // says why, once per folder (every later read and write is refused the same way).
     if (m_RefusedFolder != folder) {
         m_RefusedFolder = folder;
-        const std::string reason = engine::Str("NBSaveData: ", error, "; nothing is read or saved here");
-        if (heldElsewhere) engine::Application::Fail(reason + ", and this game stops");
-        else engine::Log::Error(reason);
+        engine::Application::Fail(engine::Str("NBSaveData: ", error, "; nothing is read or saved here, and this game stops"));
     }
     return false;
 }

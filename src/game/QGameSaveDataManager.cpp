@@ -47,7 +47,6 @@ void QGameSaveDataManager::CreateGameData() {
     const std::string text = Nimbo::NBSaveData::SP().ReadData(QConst::O_GameSaveDataPath);
     std::optional<GameSaveData> read = text.empty() ? std::nullopt : GameSaveDataJson::Read(text, QConst::O_GameSaveDataPath);
     if (!read) {
-        engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, " holds no record the game can read; a new game starts"));
         Nimbo::NBSaveData::SP().KeepAside(QConst::O_GameSaveDataPath, "holds no record the game can read");
         FirstInitFunc();
         return;
