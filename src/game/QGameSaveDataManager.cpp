@@ -94,9 +94,13 @@ void QGameSaveDataManager::RebuildLiveBag() {
         const std::optional<int> id = ParseId(key);
         const BagItemVo* row = id ? BagItemVoCfgMgr::SP().GetConfig(*id) : nullptr;
         if (!row) {
-            engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, ": propDic.", key, " ",
-                                             id ? "has no row in Configs/BagItemCfg" : "is not an item id",
-                                             "; it stays in the file but not in the bag"));
+            // A damaged save may hold any number of such keys: the first few are named,
+            // the rest counted, so that the log stays readable.
+            if (m_UnknownProps.Size() < kNamedUnknownProps) {
+                engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, ": propDic.", key, " ",
+                                                 id ? "has no row in Configs/BagItemCfg" : "is not an item id",
+                                                 "; it stays in the file but not in the bag"));
+            }
             m_UnknownProps.Set(key, count);
             continue;
         }
@@ -107,6 +111,10 @@ void QGameSaveDataManager::RebuildLiveBag() {
                                              LiveBag::kMaxPile, "; the bag carries ", item.NumPile));
         }
         propDic.Add(*id, std::move(item));
+    }
+    if (m_UnknownProps.Size() > kNamedUnknownProps) {
+        engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, ": ", m_UnknownProps.Size() - kNamedUnknownProps,
+                                         " more entries of propDic are no item of Configs/BagItemCfg; they stay in the file but not in the bag"));
     }
 }
 

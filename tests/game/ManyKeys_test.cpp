@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/serial/Json.h"
+#include "game/GameFixture.h"
 #include "game/GameSaveDataJson.h"
 #include "game/PMSaveDataJson.h"
 #include "support/LogCapture.h"
@@ -43,6 +44,23 @@ TEST(ManyKeysTest, RoomStatesOfAMillionScenesAreWrittenInLinearTime) {
     ASSERT_EQ(scenes.size(), static_cast<std::size_t>(kKeys));
     EXPECT_EQ(std::prev(scenes.end()).key(), "999999");
     EXPECT_EQ(std::prev(scenes.end()).value()[0]["stateName"], "Open");
+}
+
+// Entries that are no item are kept; a save full of them names the first few and counts
+// the rest, instead of a warning for each.
+TEST(ManyKeysTest, AStoredBagOfManyEntriesThatAreNoItemNamesTheFirstTenAndCountsTheRest) {
+    testing_support::TempFolder data("escape-data");
+    std::string bag;
+    for (int i = 0; i < 25; ++i) bag += (i ? ",\"" : "\"") + std::to_string(900 + i) + "\":1";
+    testing_support::WriteSaveFile(data.Path(), "UserData.Qiro", "{\"propDic\":{" + bag + ",\"11\":1}}", game_test::kFixtureKey);
+    testing_support::Harness harness(game_test::GameOptions({}, data.Path()));
+    harness.Logs().Expect("has no row in Configs/BagItemCfg");
+    harness.Logs().Expect("UserData.Qiro: 15 more entries of propDic are no item of Configs/BagItemCfg");
+    EXPECT_EQ(harness.Logs().Count("has no row in Configs/BagItemCfg"), 10);
+    EXPECT_EQ(harness.Logs().Count("15 more entries"), 1);
+    EXPECT_TRUE(game_test::Root().HasDJ(11));
+    Nimbo::NBEventManager::SP().ExecuteEvent(Qiro::QConst::E_SaveData);
+    EXPECT_EQ((*game_test::UserData(data.Path()))["propDic"].size(), 26u) << "every entry stays in the file";
 }
 
 }  // namespace
