@@ -19,7 +19,8 @@ std::unique_ptr<FolderLock> FolderLock::Acquire(const std::filesystem::path& fol
     // A folder the game could only read would let it play and lose everything it saves.
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
-        error = "the data folder " + folder.string() + " cannot be used: " + std::strerror(errno);
+        const int why = errno;
+        error = "the data folder " + folder.string() + " cannot be used: " + std::strerror(why);
         return nullptr;
     }
     if (!S_ISDIR(info.st_mode)) {
@@ -27,14 +28,16 @@ std::unique_ptr<FolderLock> FolderLock::Acquire(const std::filesystem::path& fol
         return nullptr;
     }
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-        error = "the data folder " + folder.string() + " cannot be written: " + std::strerror(errno);
+        const int why = errno;
+        error = "the data folder " + folder.string() + " cannot be written: " + std::strerror(why);
         return nullptr;
     }
     const std::filesystem::path file = folder / kFileName;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
+        const int why = errno;
         error = "cannot open the lock file " + file.string() + ": " +
-                (errno == ELOOP ? std::string("it is a link") : errno == EISDIR ? std::string("it is a folder") : std::strerror(errno));
+                (why == ELOOP ? std::string("it is a link") : why == EISDIR ? std::string("it is a folder") : std::strerror(why));
         return nullptr;
     }
     int locked;
