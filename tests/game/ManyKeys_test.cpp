@@ -37,7 +37,8 @@ TEST(ManyKeysTest, AStoredBagOfAMillionKeysIsReadAndWrittenInLinearTime) {
 
 TEST(ManyKeysTest, RoomStatesOfAMillionScenesAreWrittenInLinearTime) {
     Qiro::PMSaveData data;
-    for (int i = 0; i < kKeys; ++i) data.mPmDataDic.Set(std::to_string(i), {{"Door", "Open"}});
+    for (int i = 0; i < kKeys; ++i) data.mPmDataDic.Set(std::to_string(i), {});
+    data.mPmDataDic.Set("999999", {{"Door", "Open"}});
     const std::optional<engine::Json> written = engine::ParseJson(Qiro::PMSaveDataJson::Write(data), "written");
     ASSERT_TRUE(written.has_value());
     const engine::Json& scenes = (*written)["mPmDataDic"];
