@@ -14,7 +14,7 @@ class ResumeLevelTest : public demo_test::DemoGameTest, public ::testing::WithPa
 // dead.
 TEST_P(ResumeLevelTest, StartWithAResumeIdTheLevelTableLacksGoesToTheFirstLevel) {
     testing_support::WriteSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath,
-                                   "{\"sceneLevelIndex\":" + std::to_string(GetParam()) + "}", demo_test::kDemoKey);
+                                   "{\"AcceptUserAgreement\":true,\"sceneLevelIndex\":" + std::to_string(GetParam()) + "}", demo_test::kDemoKey);
     Start();
     ASSERT_EQ(Scene(), "Welcome");
     const std::string diagnostic =
