@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -12,25 +12,58 @@ namespace engine {
 // position only, so the list may grow and move its keys without the index noticing. The
 // owner adds every key it appends and clears the index with the list; it never removes
 // single keys (the owners only append and clear).
+//
+// An open-addressed table in one array, at most half full: a look-up reads one or two
+// neighbouring slots, and growing moves hashes without asking the list for a key.
 class KeyIndex {
 public:
     // The position of `key`: `keyAt(position)` gives the key at a position of the list.
     template <class KeyAt>
     std::optional<std::size_t> Find(std::string_view key, KeyAt&& keyAt) const {
-        const auto [first, last] = m_Positions.equal_range(Hash(key));
-        for (auto it = first; it != last; ++it) {
-            if (keyAt(it->second) == key) return it->second;
+        if (m_Slots.empty()) return std::nullopt;
+        const std::size_t hash = Hash(key);
+        for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+            const Slot& slot = m_Slots[at];
+            if (slot.position == kEmpty) return std::nullopt;
+            if (slot.hash == hash && keyAt(slot.position) == key) return slot.position;
         }
-        return std::nullopt;
     }
-    void Add(std::string_view key, std::size_t position) { m_Positions.emplace(Hash(key), position); }
-    void Clear() { m_Positions.clear(); }
-    bool Empty() const { return m_Positions.empty(); }
+    void Add(std::string_view key, std::size_t position) {
+        if (2 * (m_Count + 1) > m_Slots.size()) Grow();
+        Place({Hash(key), position});
+        ++m_Count;
+    }
+    void Clear() {
+        m_Slots.clear();
+        m_Count = 0;
+    }
+    bool Empty() const { return m_Count == 0; }
 
 private:
-    static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t position = kEmpty;
+    };
 
-    std::unordered_multimap<std::size_t, std::size_t> m_Positions;
+    static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    std::size_t Mask() const { return m_Slots.size() - 1; }
+
+    void Place(Slot slot) {
+        std::size_t at = slot.hash & Mask();
+        while (m_Slots[at].position != kEmpty) at = (at + 1) & Mask();
+        m_Slots[at] = slot;
+    }
+    void Grow() {
+        std::vector<Slot> old(m_Slots.empty() ? 16 : 2 * m_Slots.size());
+        old.swap(m_Slots);
+        for (const Slot& slot : old) {
+            if (slot.position != kEmpty) Place(slot);
+        }
+    }
+
+    std::vector<Slot> m_Slots;  // a power of two long, or empty
+    std::size_t m_Count = 0;
 };
 
 }  // namespace engine
