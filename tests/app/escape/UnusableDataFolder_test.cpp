@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,18 +68,58 @@ const Unusable kUnusable[] = {
      "another running game uses the data folder {}"},
     {"ReadOnly", [](const fs::path& scratch, std::shared_ptr<void>&) {
          const fs::path data = Folder(scratch);
-         fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+         fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
          return data;
      },
      "the data folder {} cannot be written: Permission denied", true},
 };
 
+struct StartUp {
+    int status;
+    std::string out;
+};
+
+StartUp Start(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = escape_player::RunCommandLine(args, out, err);
+    return {status, out.str()};
+}
+
+// The superuser writes to any folder: a case that needs a folder the player may not write
+// runs the player in a child process as the user nobody, which hands back its status and
+// what it printed through a pipe.
+StartUp StartAsNobody(const std::vector<std::string>& args) {
+    int ends[2];
+    if (::pipe(ends) != 0) return {-1, "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        int status = 98;
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            const StartUp run = Start(args);
+            status = run.status;
+            (void)!::write(ends[1], run.out.data(), run.out.size());
+        }
+        ::_exit(status);
+    }
+    ::close(ends[1]);
+    StartUp run{-1, {}};
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;) run.out.append(chunk, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    return run;
+}
+
 class UnusableDataFolderTest : public ::testing::TestWithParam<Unusable> {};
 
 TEST_P(UnusableDataFolderTest, StartUpStopsNonZeroWithTheReason) {
     const Unusable& c = GetParam();
-    if (c.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "the superuser writes to any folder";
+    const bool asNobody = c.needsNonRoot && ::geteuid() == 0;
     testing_support::TempFolder scratch("escape-unusable");
+    fs::permissions(scratch.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     std::shared_ptr<void> held;
     const fs::path data = c.make(scratch.Path(), held);
     std::string reason = c.reason;
@@ -87,12 +128,11 @@ TEST_P(UnusableDataFolderTest, StartUpStopsNonZeroWithTheReason) {
     testing_support::LogCapture logs;
     logs.Expect(reason);
     logs.Expect("cannot be created");  // what --data names exists and is no folder
-    std::ostringstream out, err;
-    const int status = escape_player::RunCommandLine(
-        {"escape", "--content", testing_support::DemoContent().string(), "--data", data.string(), "--headless", "--frames", "5"}, out,
-        err);
-    EXPECT_EQ(status, 1) << out.str();
-    EXPECT_NE(out.str().find("escape: start-up failed: NBSaveData: " + reason), std::string::npos) << out.str();
+    const std::vector<std::string> args{"escape", "--content", testing_support::DemoContent().string(), "--data", data.string(),
+                                        "--headless", "--frames", "5"};
+    const StartUp run = asNobody ? StartAsNobody(args) : Start(args);
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("escape: start-up failed: NBSaveData: " + reason), std::string::npos) << run.out;
     EXPECT_EQ(logs.Count("holds no record"), 0) << "nothing was read, so nothing is said of what the files hold";
     std::error_code ec;
     if (c.needsNonRoot) fs::permissions(data, fs::perms::owner_all, fs::perm_options::add, ec);  // so that it can be removed
