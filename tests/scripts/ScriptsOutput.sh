@@ -22,6 +22,7 @@ Test project /build/dev
 120/340 Test #120: Bag.Uses # GetParam() = 3 .............***Failed    0.20 sec
 tests/items/Bag_test.cpp:40: Failure
 Expected equality of these values:
+  waited ...... then gave up
 121/340 Test #121: Window.Opens ..........................***Skipped   0.00 sec
 339/340 Test #339: Walkthrough.en ........................   Passed   12.50 sec
 
@@ -36,10 +37,11 @@ LOG
 kept=$(cat <<'LOG'
 src/a.cpp:3:9: warning: unused variable 'x' [-Wunused-variable]
 Test project /build/dev
-120/340 Test #120: Bag.Uses # GetParam() = 3 .............***Failed    0.20 sec
+120/340 Test #120: Bag.Uses # GetParam() = 3 Failed    0.20 sec
 tests/items/Bag_test.cpp:40: Failure
 Expected equality of these values:
-121/340 Test #121: Window.Opens ..........................***Skipped   0.00 sec
+  waited ...... then gave up
+121/340 Test #121: Window.Opens Skipped   0.00 sec
 
 99% tests passed, 1 tests failed out of 340
 
