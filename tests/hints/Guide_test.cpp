@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "framework/NBDirector.h"
+#include "framework/QConst.h"
+#include "game/GameFixture.h"
+#include "hints/GuidePanelCtrl.h"
+#include "hints/HintsFixture.h"
+#include "hints/QGuideActions.h"
+#include "hints/QGuideCtrl.h"
+#include "hints/XGuideImage.h"
+
+using Lumo::LMUIConfig;
+using Qiro::QConst;
+using Qiro::QGuideCtrl;
+using namespace hints_test;
+
+namespace {
+
+QGuideCtrl& Guide() { return *QGuideCtrl::Instance(); }
+void Push() { Post(QConst::E_PushGuide); }
+engine::GameObject& Mask() { return Guide().imgMask.Get()->GetGameObject(); }
+engine::GameObject& Pointer() { return Guide().trans.Get()->GetGameObject(); }
+const engine::RectTransform* Target(int index) { return Guide().targetRect[static_cast<std::size_t>(index)].Get(); }
+engine::Json SavedUserData(testing_support::Harness& h) {
+    return *game_test::SaveFile(h.DataPath(), QConst::O_GameSaveDataPath, "com.qiro.hintsfixture");
+}
+float Distance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+TEST(StepGuideTest, ThreePushesShowTheThreeTargetsAndTheFourthEndsTheGuide) {
+    auto h = Boot("Three");
+    EXPECT_FALSE(Mask().IsActiveSelf()) << "nothing shows before the first push";
+    EXPECT_FALSE(Pointer().IsActiveSelf());
+    EXPECT_EQ(Save().GuideStep(), -1);
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        Push();
+        h->Step();
+        EXPECT_EQ(Save().GuideStep(), step);
+        EXPECT_TRUE(Mask().IsActiveInHierarchy());
+        EXPECT_TRUE(Pointer().IsActiveInHierarchy());
+        EXPECT_EQ(Guide().imgMask.Get()->Zone(), Target(step));
+        EXPECT_LT(Distance(Pointer().GetTransform().GetPosition(), Target(step)->GetPosition()), 1e-4f);
+        EXPECT_EQ(h->Find("Guide/Pointer/Line")->GetComponent<engine::Text>()->GetText(), "Step " + std::to_string(step));
+        EXPECT_EQ(SavedUserData(*h).at("GuideStep"), step) << "written at once";
+    }
+    EXPECT_FALSE(Save().IsGuide());
+    Push();
+    h->Step();
+    EXPECT_TRUE(Save().IsGuide());
+    EXPECT_FALSE(Guide().GetGameObject().IsActiveSelf()) << "the guide goes";
+    EXPECT_EQ(SavedUserData(*h).at("IsGuide"), true);
+    Push();
+    EXPECT_EQ(Save().GuideStep(), 3) << "a push after the end is ignored";
+}
+
+TEST(StepGuideTest, OnlyATapInsideTheHoleReachesTheRoom) {
+    auto h = Boot("Three");
+    Push();
+    h->Step();
+    h->TapObject("Beside");
+    h->Step(2);
+    EXPECT_EQ(StateOf(*h, "Beside"), "Idle") << "the mask swallows a tap outside the hole";
+    EXPECT_FALSE(h->Drive().Tap("Beside")) << "a player's finger finds it covered";
+    ASSERT_TRUE(h->Drive().Tap("Below"));
+    h->Step(2);
+    EXPECT_EQ(StateOf(*h, "Below"), "Tapped") << "the hole lets the tap through";
+
+    Push();
+    h->Step();
+    h->TapObject("Beside");
+    h->Step(2);
+    EXPECT_EQ(StateOf(*h, "Beside"), "Tapped") << "the hole moved on to the second target";
+}
+
+TEST(StepGuideTest, ARestartAtStepFiveShowsItAtOnceAndRestoresTheRightSideHalfASecondLater) {
+    testing_support::TempFolder data("escape-hints");
+    {
+        auto h = Boot("Eight", data.Path());
+        for (int push = 0; push < 6; ++push) Push();
+        h->Step();
+        ASSERT_EQ(Save().GuideStep(), 5);
+        EXPECT_EQ(StateOf(*h, "Guide"), "Idle") << "pushes restore nothing";
+    }
+    auto h = Boot("Eight", data.Path());
+    EXPECT_TRUE(Mask().IsActiveInHierarchy());
+    EXPECT_EQ(Guide().imgMask.Get()->Zone(), Target(5));
+    EXPECT_LT(Distance(Pointer().GetTransform().GetPosition(), Target(5)->GetPosition()), 1e-4f);
+    h->StepSeconds(0.2f);
+    EXPECT_EQ(StateOf(*h, "Guide"), "Idle") << "the restore waits 0.5 s";
+    h->StepSeconds(0.2f);
+    EXPECT_EQ(StateOf(*h, "Guide"), "S_OpenRightGZ");
+}
+
+TEST(StepGuideTest, TheRestoreOpensTheSideTheStepsBeforeHadOpened) {
+    const struct {
+        int step;
+        const char* state;
+    } cases[] = {{-1, nullptr}, {0, nullptr}, {1, "S_OpenLeftGZ"}, {2, "S_OpenLeftGZ"}, {3, nullptr}, {4, "S_OpenRightGZ"},
+                 {7, "S_OpenRightGZ"}, {8, nullptr}};
+    for (const auto& c : cases) {
+        const char* state = QGuideCtrl::RestoreState(c.step);
+        EXPECT_STREQ(state, c.state) << "step " << c.step;
+    }
+}
+
+TEST(StepGuideTest, AGuideAlreadyOverShowsNothingAfterARestart) {
+    testing_support::TempFolder data("escape-hints");
+    {
+        auto h = Boot("Three", data.Path());
+        for (int push = 0; push < 4; ++push) Push();
+        h->Step();
+        ASSERT_TRUE(Save().IsGuide());
+    }
+    auto h = Boot("Three", data.Path());
+    EXPECT_FALSE(Mask().IsActiveSelf());
+    EXPECT_FALSE(Pointer().IsActiveSelf());
+    ASSERT_TRUE(h->Drive().Tap("Beside"));
+    h->Step(2);
+    EXPECT_EQ(StateOf(*h, "Beside"), "Tapped");
+}
+
+bool GuidePanelShown() {
+    auto& panel = Controller<Qiro::GuidePanelCtrl>(LMUIConfig::GuidePanel);
+    return panel.View() && panel.View()->GetGameObject().IsActiveInHierarchy() && panel.View()->GetGameObject().GetParentObject();
+}
+
+TEST(GuidePanelTest, TheGuideCheckShowsThePanelOnceAndEndsTheGuide) {
+    testing_support::TempFolder data("escape-hints");
+    {
+        auto h = Boot("Three", data.Path());
+        Push();
+        h->Step();
+        EXPECT_FALSE(GuidePanelShown());
+        ASSERT_TRUE(h->Find("Level")->SendMessage("JudgeGuide"));
+        h->Step();
+        EXPECT_TRUE(GuidePanelShown());
+        EXPECT_TRUE(Save().IsGuide());
+        Push();
+        EXPECT_EQ(Save().GuideStep(), 0) << "the step guide is over too";
+        ASSERT_TRUE(h->Drive().Tap("NBUICanvas/GuidePanel/Close"));
+        h->Step(2);
+        EXPECT_FALSE(GuidePanelShown());
+        h->Find("Level")->SendMessage("JudgeGuide");
+        h->Step();
+        EXPECT_FALSE(GuidePanelShown()) << "never shown twice";
+    }
+    auto h = Boot("Three", data.Path());
+    h->Find("Level")->SendMessage("JudgeGuide");
+    h->Step();
+    EXPECT_FALSE(GuidePanelShown()) << "nor after entering the level again";
+}
+
+TEST(GuidePanelTest, TheEndOfTheGuideReachesTheRoomsScripts) {
+    auto h = Boot("Three");
+    Push();
+    h->Step();
+    Post(Qiro::QGuideOver::kGuideOver);
+    h->Step();
+    EXPECT_EQ(StateOf(*h, "Guide"), "S_GuidOver");
+    EXPECT_FALSE(Mask().IsActiveSelf()) << "the room's over state took the mask away";
+    ASSERT_TRUE(h->Drive().Tap("Beside"));
+}
+
+}  // namespace
