@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, TipRewardTest,
                          ::testing::Values(RewardCase{"complete", engine::VideoOutcome::Complete, 1, false},
                                            RewardCase{"other", engine::VideoOutcome::Other, 0, true},
                                            RewardCase{"none", engine::VideoOutcome::None, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TipPanelTest, NoAndCloseCloseThePanelWithoutAVideo) {
     auto h = Boot("Hub");
@@ -207,7 +207,9 @@ TEST(AnswerPanelTest, ThreePagesTurnWithOnlyTheButtonsThatLeadSomewhere) {
         EXPECT_NE(view.TipImg.Get()->GetSprite(), nullptr);
         EXPECT_EQ(ButtonShown(view.PreBtn), pages[page].prev);
         EXPECT_EQ(ButtonShown(view.NextBtn), pages[page].next);
-        if (page < 2) ASSERT_TRUE(Tapped(*h, "NBUICanvas/AnswerPanel/Box/Next"));
+        if (page < 2) {
+            ASSERT_TRUE(Tapped(*h, "NBUICanvas/AnswerPanel/Box/Next"));
+        }
         h->Step(2);
     }
     panel.NextPage();
