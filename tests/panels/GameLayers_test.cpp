@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "framework/LMEvent.h"
 #include "framework/LMUIConfig.h"
 #include "framework/NBUIEvent.h"
+#include "input/DragManager.h"
 #include "input/NB2DRaycaster.h"
 #include "input/NBEventTriggerListener.h"
 #include "panels/GameMask.h"
@@ -145,8 +147,10 @@ class GameEndTest : public GameLayersTest, public ::testing::WithParamInterface<
 TEST_P(GameEndTest, TheLevelEndPostsItsStepsInOrderInOneFrameAndTheSceneIsClearedAFrameLater) {
     engine::GameObject& picture = *harness->Find("Lamp");
     game_test::Machine(*harness, "Script").GetFsm().GetVariables().FindObject("picture")->SetObject(&picture);
+    Nimbo::DragManager::SP().StartDrag(std::make_shared<Nimbo::DragDataInfo>());
     events.Clear();
     Run(GetParam().event);
+    EXPECT_FALSE(Nimbo::DragManager::SP().IsDragging()) << "a running drag is cancelled";
     std::vector<std::string> posted;
     for (const auto& event : events.All()) {
         if (event.tag == LMEvent::GameTouchBan) posted.push_back(event.tag + (*event.args.TryGet<bool>(0) ? " true" : " false"));
