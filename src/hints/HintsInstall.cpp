@@ -44,7 +44,8 @@ void RegisterHintPanels(engine::TypeRegistry& registry) {
         .Field("TipImg", &AnswerPanel::TipImg)
         .Field("TipText", &AnswerPanel::TipText)
         .Field("NextBtn", &AnswerPanel::NextBtn)
-        .Field("PreBtn", &AnswerPanel::PreBtn);
+        .Field("PreBtn", &AnswerPanel::PreBtn)
+        .Message("CloseView", &AnswerPanel::CloseView);
     registry.Component<GuidePanel>("GuidePanel").Extends<Nimbo::NBUIBaseView>().Message("CloseView", &GuidePanel::CloseView);
     registry.Component<QSkipGameCom>("QSkipGameCom").Field("go", &QSkipGameCom::go);
 }
