@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/widgets/RectTransform.h"
+#include "framework/BagItemVo.h"
 #include "engine/widgets/Text.h"
 #include "framework/NBDirector.h"
 #include "framework/QConst.h"
@@ -164,6 +165,54 @@ TEST(GuidePanelTest, TheEndOfTheGuideReachesTheRoomsScripts) {
     EXPECT_EQ(StateOf(*h, "Guide"), "S_GuidOver");
     EXPECT_FALSE(Mask().IsActiveSelf()) << "the room's over state took the mask away";
     ASSERT_TRUE(h->Drive().Tap("Beside"));
+}
+
+}  // namespace
+
+namespace {
+
+void Select(const Qiro::BagItemVo& item, bool selected) {
+    Post(QConst::E_ShowDJFeature, {&item, selected});
+}
+
+TEST(GuideStepWatchTest, ASelectionPushesOnlyAtItsOwnStep) {
+    auto h = Boot("Three");
+    Qiro::BagItemVo key, other;
+    key.ID = 11;
+    other.ID = 12;
+    Select(key, true);
+    h->Step(2);
+    EXPECT_EQ(Save().GuideStep(), -1) << "selected before its step: nothing";
+    EXPECT_EQ(StateOf(*h, "Watcher"), "Waiting") << "and it waits for the next selection";
+
+    Push();
+    h->Step();
+    Select(other, true);
+    Select(key, false);
+    h->Step(2);
+    EXPECT_EQ(Save().GuideStep(), 0) << "another item, or a deselection, pushes nothing";
+    Select(key, true);
+    h->Step(2);
+    EXPECT_EQ(Save().GuideStep(), 1);
+    EXPECT_EQ(StateOf(*h, "Watcher"), "Done");
+}
+
+TEST(GuideHandTest, TheHandSwipesFromTheTopToTheOriginAgainAndAgain) {
+    auto h = Boot("Three");
+    const engine::Transform& hand = h->Find("GuidePanel/Swipe")->GetTransform();
+    const float top = Nimbo::NBDirector::SP()->CameraSize() * 100.0f - 100.0f;
+    ASSERT_GT(top, 0.0f);
+    const float before = hand.GetPosition().y;
+    float highest = -1e9f, lowest = 1e9f;
+    for (int frame = 0; frame < 60; ++frame) {
+        h->Step();
+        highest = std::max(highest, hand.GetPosition().y);
+        lowest = std::min(lowest, hand.GetPosition().y);
+        EXPECT_NEAR(hand.GetPosition().x, 0.0f, 1e-3f) << "straight down";
+    }
+    EXPECT_NEAR(highest, top, top * 0.01f) << "from the top";
+    EXPECT_NEAR(lowest, 0.0f, top * 0.01f) << "to the world's origin";
+    EXPECT_NEAR(hand.GetPosition().y, before, 1e-2f) << "a loop takes 1 s and starts from the top again";
 }
 
 }  // namespace
