@@ -53,14 +53,20 @@ void QGuideCtrl::UpdateGuide() {
         return;
     }
     engine::RectTransform* pointer = trans.Get();
-    if (pointer) pointer->GetGameObject().SetActive(true);
+    XGuideImage* mask = imgMask.Get();
     engine::RectTransform* target = targetRect[static_cast<std::size_t>(step)].Get();
-    if (XGuideImage* mask = imgMask.Get()) {
-        mask->GetGameObject().SetActive(true);
+    // NOTE: a mask without its hole would swallow every tap, so a step whose target is
+    // missing shows no mask: the player can still do it, and the guide goes on.
+    if (!target) {
+        engine::Log::Warning(engine::Str("QGuideCtrl on '", GetGameObject().GetName(), "': step ", step,
+                                         " has no target (targetRect[", step, "]); the step shows no mask"));
+    }
+    if (pointer) pointer->GetGameObject().SetActive(target != nullptr);
+    if (mask) {
+        mask->GetGameObject().SetActive(target != nullptr);
         mask->UpdateClickZone(target);
     }
     if (pointer && target) pointer->SetPosition(target->GetPosition());
-    if (!target) engine::Log::Warning(engine::Str("QGuideCtrl on '", GetGameObject().GetName(), "': step ", step, " has no target"));
     if (engine::LocalizedText* text = tipTxt.Get(); text && static_cast<std::size_t>(step) < tipIds.size()) {
         text->SetTextId(tipIds[static_cast<std::size_t>(step)]);
     }

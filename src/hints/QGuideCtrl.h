@@ -28,8 +28,10 @@ class XGuideImage;
 // states in which the room's scripts bring back what the earlier steps had opened.
 //
 // The mask and the pointer start hidden in the scene and are shown with the first step
-// shown, so that a guide already over shows nothing. A step may carry a line for the
-// player: tipIds[step] is shown on tipTxt (a text id of tipTxt's table); both optional.
+// shown, so that a guide already over shows nothing; a step whose target is missing (bad
+// content) shows neither, rather than a mask that no tap passes. A step may carry a line
+// for the player: tipIds[step] is shown on tipTxt (a text id of tipTxt's table); both
+// optional.
 class QGuideCtrl : public SingletonComponent<QGuideCtrl> {
 public:
     static constexpr float kRestoreDelay = 0.5f;

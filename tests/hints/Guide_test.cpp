@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/widgets/RectTransform.h"
@@ -123,6 +126,34 @@ TEST(StepGuideTest, AGuideAlreadyOverShowsNothingAfterARestart) {
     ASSERT_TRUE(h->Drive().Tap("Beside"));
     h->Step(2);
     EXPECT_EQ(StateOf(*h, "Beside"), "Tapped");
+}
+
+// A target the content lost (a broken reference) shows no mask for its step, so that the
+// room still takes the step's tap and the guide goes on.
+TEST(StepGuideTest, AStepWithoutItsTargetShowsNoMaskAndTheGuideGoesOn) {
+    testing_support::TempFolder content("escape-hints");
+    std::filesystem::copy(testing_support::FixtureContent("hints-basic"), content.Path(), std::filesystem::copy_options::recursive);
+    std::ifstream file(content.Path() / "Scenes/Three.json");
+    std::string scene((std::istreambuf_iterator<char>(file)), {});
+    const std::string target = R"("object": "Guide/Targets/T1")";
+    ASSERT_NE(scene.find(target), std::string::npos);
+    scene.replace(scene.find(target), target.size(), R"("object": "Guide/Targets/Lost")");
+    content.Write("Scenes/Three.json", scene);
+
+    auto h = Boot("Three", {}, engine::SystemLanguage::English, content.Path());
+    h->Logs().Expect("Guide/Targets/Lost");
+    h->Logs().Expect("step 1 has no target");
+    Push();
+    Push();
+    h->Step();
+    EXPECT_EQ(Save().GuideStep(), 1);
+    EXPECT_FALSE(Mask().IsActiveSelf());
+    EXPECT_FALSE(Pointer().IsActiveSelf());
+    ASSERT_TRUE(h->Drive().Tap("Beside")) << "nothing covers the room";
+    Push();
+    h->Step();
+    EXPECT_TRUE(Mask().IsActiveSelf()) << "the next step shows its mask again";
+    EXPECT_EQ(Guide().imgMask.Get()->Zone(), Target(2));
 }
 
 bool GuidePanelShown() {

@@ -19,13 +19,14 @@
 
 namespace hints_test {
 
-// The whole system on the fixture "hints-basic", started in `scene`, on a data folder
-// of the test's (kept, so that a second run can start on it) or a fresh one; the ads
-// have started and loaded when it returns.
+// The whole system on the fixture "hints-basic" (or a changed copy of it), started in
+// `scene`, on a data folder of the test's (kept, so that a second run can start on it) or
+// a fresh one; the ads have started and loaded when it returns.
 inline std::unique_ptr<testing_support::Harness> Boot(const std::string& scene, const std::filesystem::path& data = {},
-                                                      engine::SystemLanguage language = engine::SystemLanguage::English) {
+                                                      engine::SystemLanguage language = engine::SystemLanguage::English,
+                                                      const std::filesystem::path& content = {}) {
     testing_support::HarnessOptions options;
-    options.content = testing_support::FixtureContent("hints-basic");
+    options.content = content.empty() ? testing_support::FixtureContent("hints-basic") : content;
     options.scene = scene;
     options.data = data;
     options.language = language;
