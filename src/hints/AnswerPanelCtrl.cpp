@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
-#include "engine/tween/Tweens.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/AnswerVo.h"
@@ -11,6 +10,7 @@
 #include "framework/ResoucesManager.h"
 #include "game/QCatPuzzleGame.h"
 #include "ui/NBButtonScale.h"
+#include "ui/NBPanelZoom.h"
 
 namespace Qiro {
 namespace {
@@ -47,10 +47,7 @@ void AnswerPanelCtrl::showed() {
     }
     updatePageBtn();
     updateTip();
-    if (engine::Transform* box = View()->Box.Get()) {
-        box->SetLocalScale({0, 0, 0});
-        engine::Tweens::Scale(*box, 1.0f, kZoomSeconds).SetEase(engine::Ease::OutBack);
-    }
+    if (engine::Transform* box = View()->Box.Get()) Nimbo::NBPanelZoom::ZoomIn(*box, kZoomSeconds);
 }
 
 void AnswerPanelCtrl::NextPage() {

@@ -250,6 +250,20 @@ TEST(AnswerPanelTest, TheFrameZoomsInWithAnOvershootIn0_3Seconds) {
     h->Step(2);
     EXPECT_FLOAT_EQ(box.GetLocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(box.GetLocalScale().y, 1.0f);
+
+    // Shown again halfway through a zoom, it zooms from nothing once more, on the same time.
+    Post(Nimbo::NBUIEvent::UIHide, {LMUIConfig::AnswerPanel});
+    ShowUI(LMUIConfig::AnswerPanel);
+    h->Step(9);
+    const float halfway = box.GetLocalScale().x;
+    EXPECT_GT(halfway, 0.5f);
+    Post(Nimbo::NBUIEvent::UIHide, {LMUIConfig::AnswerPanel});
+    ShowUI(LMUIConfig::AnswerPanel);
+    EXPECT_FLOAT_EQ(box.GetLocalScale().x, 0.0f);
+    h->Step(9);
+    EXPECT_NEAR(box.GetLocalScale().x, halfway, 1e-4f);
+    h->Step(11);
+    EXPECT_FLOAT_EQ(box.GetLocalScale().x, 1.0f);
 }
 
 // A skip after an answer: the panel asks the skip question, and the video wins the
