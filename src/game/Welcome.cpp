@@ -2,6 +2,9 @@
 
 #include "audio/NBAudioManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/widgets/Localization.h"
+#include "engine/widgets/TextTable.h"
 #include "framework/LMConfig.h"
 #include "framework/NBEventManager.h"
 #include "framework/QConst.h"
@@ -9,6 +12,7 @@
 #include "game/QCatPuzzleGame.h"
 #include "game/QGameSaveDataManager.h"
 #include "ui/NBButtonToggle.h"
+#include "ui/NBDialogManager.h"
 
 namespace Qiro {
 namespace {
@@ -28,6 +32,23 @@ QGameSaveDataManager* Progress() {
 std::string_view MusicName(std::string_view file) {
     const std::size_t slash = file.rfind('/');
     return slash == std::string_view::npos ? file : file.substr(slash + 1);
+}
+
+// A text of the title's table in the device's language; its id when the table lacks it.
+std::string TitleText(std::string_view id) {
+    const engine::TextTable* table = engine::Resources::Load<engine::TextTable>(engine::TextTable::kDefaultPath);
+    const std::optional<std::string_view> text = table ? table->Find(id, engine::Localization::GetCurrentLanguage()) : std::nullopt;
+    if (!text) engine::Log::Warning(engine::Str("Welcome: the text table ", engine::TextTable::kDefaultPath, " has no row '", id, "'"));
+    return std::string(text.value_or(id));
+}
+
+void ResetNow() {
+    QCatPuzzleGame* root = Root();
+    if (!root) return;
+    root->ResetProgress();
+    Nimbo::NBAudioManager* audio = Nimbo::NBAudioManager::SP();
+    const std::string& music = Lumo::LMConfig::BGMusic();
+    if (audio && audio->GetNowBgMusicName() != MusicName(music)) audio->PlayMusic(music, true);
 }
 
 }  // namespace
@@ -57,12 +78,12 @@ void Welcome::onClickSound(bool b) {
 }
 
 void Welcome::OnClickResetProgress() {
-    QCatPuzzleGame* root = Root();
-    if (!root) return;
-    root->ResetProgress();
-    Nimbo::NBAudioManager* audio = Nimbo::NBAudioManager::SP();
-    const std::string& music = Lumo::LMConfig::BGMusic();
-    if (audio && audio->GetNowBgMusicName() != MusicName(music)) audio->PlayMusic(music, true);
+    // It wipes everything, so the player says yes first; the answer may come after the
+    // title has gone, so it reaches only the game root.
+    Nimbo::NBDialogManager::SP().ShowDialogOK(TitleText("TitleReset"), TitleText("TitleResetAsk"), TitleText("DialogYes"),
+                                              TitleText("DialogNo"), [](bool confirmed) {
+                                                  if (confirmed) ResetNow();
+                                              });
 }
 
 void Welcome::OnClickStart() {

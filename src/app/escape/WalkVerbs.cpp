@@ -26,6 +26,7 @@ const std::vector<WalkVerb>& WalkVerbs() {
         {"wait", {A::Seconds}, "wait SECONDS", v::Wait},
         {"close ad", {A::OptionalSeconds}, "close ad [SECONDS]", v::CloseAd},
         {"next video", {A::Word}, "next video complete|other|none", v::NextVideo},
+        {"answer dialog", {A::Word}, "answer dialog yes|no", v::AnswerDialog},
         {"restart kill", {}, "restart kill", v::RestartKill},
         {"restart", {}, "restart", v::Restart},
         {"screenshot", {A::Text}, "screenshot FILE", v::Screenshot},
@@ -34,6 +35,7 @@ const std::vector<WalkVerb>& WalkVerbs() {
         {"expect active", {A::Target}, "expect active TARGET", v::ExpectActive},
         {"expect inactive", {A::Target}, "expect inactive TARGET", v::ExpectInactive},
         {"expect text", {A::Target, A::Text}, "expect text TARGET TEXT", v::ExpectText},
+        {"expect dialog", {A::Text}, "expect dialog MESSAGE", v::ExpectDialog},
         {"expect bag", {A::Words}, "expect bag ID...", v::ExpectBag},
         {"expect save", {A::Word, A::Text}, "expect save PATH VALUE", v::ExpectSave},
     };
