@@ -2,8 +2,6 @@
 
 #include "audio/NBAudioManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/widgets/Localization.h"
 #include "engine/widgets/TextTable.h"
 #include "framework/LMConfig.h"
 #include "framework/NBEventManager.h"
@@ -32,14 +30,6 @@ QGameSaveDataManager* Progress() {
 std::string_view MusicName(std::string_view file) {
     const std::size_t slash = file.rfind('/');
     return slash == std::string_view::npos ? file : file.substr(slash + 1);
-}
-
-// A text of the title's table in the device's language; its id when the table lacks it.
-std::string TitleText(std::string_view id) {
-    const engine::TextTable* table = engine::Resources::Load<engine::TextTable>(engine::TextTable::kDefaultPath);
-    const std::optional<std::string_view> text = table ? table->Find(id, engine::Localization::GetCurrentLanguage()) : std::nullopt;
-    if (!text) engine::Log::Warning(engine::Str("Welcome: the text table ", engine::TextTable::kDefaultPath, " has no row '", id, "'"));
-    return std::string(text.value_or(id));
 }
 
 void ResetNow() {
@@ -80,8 +70,8 @@ void Welcome::onClickSound(bool b) {
 void Welcome::OnClickResetProgress() {
     // It wipes everything, so the player says yes first; the answer may come after the
     // title has gone, so it reaches only the game root.
-    Nimbo::NBDialogManager::SP().ShowDialogOK(TitleText("TitleReset"), TitleText("TitleResetAsk"), TitleText("DialogYes"),
-                                              TitleText("DialogNo"), [](bool confirmed) {
+    Nimbo::NBDialogManager::SP().ShowDialogOK(engine::TextTable::Text("TitleReset"), engine::TextTable::Text("TitleResetAsk"), engine::TextTable::Text("DialogYes"),
+                                              engine::TextTable::Text("DialogNo"), [](bool confirmed) {
                                                   if (confirmed) ResetNow();
                                               });
 }

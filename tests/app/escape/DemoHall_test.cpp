@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "DemoGameFixture.h"
+#include "engine/sound/HeadlessAudioMixer.h"
+#include "engine/sound/SoundModule.h"
+#include "engine/widgets/Text.h"
 #include "framework/LMEvent.h"
 #include "framework/NBEventManager.h"
 #include "game/GameLevelAttrData.h"
@@ -38,8 +41,16 @@ protected:
         harness->Step(2);
     }
     int AnswerIndex() const { return UserData()["answerData"]["index"]; }
+    static bool ClipPlaying(const std::string& clip) {
+        const auto& mixer = static_cast<engine::HeadlessAudioMixer&>(engine::SoundModule::Find()->GetMixer());
+        for (const auto* voice : mixer.GetPlaying()) {
+            if (voice->clip == clip) return true;
+        }
+        return false;
+    }
 
     static constexpr const char* kLabel = "NBUICanvas/GameUI/LoadSceneTip";
+    static constexpr const char* kNameTip = "ms_dj_feature_root/NameCanvas";
     static constexpr const char* kLabelButton = "NBUICanvas/GameUI/LoadSceneTip/SceneBtn";
 };
 
@@ -69,11 +80,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, DemoHallLatchTest,
                                            LatchCase{"NoCup", true, true, false, "Stuck", "Latched"}),
                          [](const ::testing::TestParamInfo<LatchCase>& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhosePinsDropAndWhoseLabelLeadsToTheWorkshop) {
+TEST_F(DemoHallTest, EachLatchPinLiftsWithAClickWhenTheRoomSetsItsFlag) {
+    struct Case {
+        const char* pin;
+        const char* source;
+        const char* state;
+    };
+    for (const Case& c : {Case{"LatchPin1", "Envelope", "Open"}, Case{"LatchPin2", "CrackedTile", "Cleared"}, Case{"LatchPin3", "Saucer", "WithCup"}}) {
+        EXPECT_EQ(StateOf(c.pin), "Seated") << c.pin;
+        EXPECT_EQ(SpriteOf(c.pin), "LatchPinSeated") << c.pin;
+        Put(c.source, c.state);
+        EXPECT_TRUE(ClipPlaying("Click")) << c.pin << " clicks as it lifts";
+        harness->StepSeconds(0.5f);
+        EXPECT_EQ(StateOf(c.pin), "Lifted") << c.pin;
+        EXPECT_EQ(SpriteOf(c.pin), "LatchPinLifted") << c.pin;
+    }
+    harness->Backend().Pause(true);
+    harness->Step();
+    Start("Hall");
+    for (const char* pin : {"LatchPin1", "LatchPin2", "LatchPin3"}) EXPECT_EQ(SpriteOf(pin), "LatchPinLifted") << pin << " is kept";
+}
+
+TEST_F(DemoHallTest, ATapOrTheHandleOnTheLatchedDoorRattlesItAndTheTipSaysItIsStillLatched) {
     Give(1006);
-    Drag("bag:1006", "Door");
-    EXPECT_EQ(StateOf("Door"), "Latched");
+    for (const bool withHandle : {false, true}) {
+        SCOPED_TRACE(withHandle ? "the handle dropped" : "a tap");
+        const engine::drive::Outcome done = withHandle ? harness->Drive().Drag("bag:1006", "Door") : harness->Drive().Tap("Door");
+        ASSERT_TRUE(done) << done.Message();
+        EXPECT_EQ(StateOf("Door"), "Rattling");
+        EXPECT_TRUE(ClipPlaying("Creak"));
+        EXPECT_TRUE(Shows(kNameTip));
+        EXPECT_EQ(Object(kNameTip).GetComponentInChildren<engine::Text>(true)->GetText(), "Still latched.");
+        harness->StepSeconds(2.5f);
+        EXPECT_EQ(StateOf("Door"), "Latched");
+        EXPECT_FALSE(Shows(kNameTip)) << "the tip goes after its time";
+    }
     EXPECT_EQ(Bag(), std::vector<int>{1006}) << "the latched door takes no handle";
+}
+
+TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhoseLabelLeadsToTheWorkshop) {
+    Give(1006);
 
     SetFlags(true, true, true);
     Put("Door", "Unlatched");
@@ -81,7 +127,6 @@ TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhosePinsDropAndWhoseLabe
     Drag("bag:1006", "Door");
     EXPECT_EQ(StateOf("Door"), "Opened");
     EXPECT_TRUE(Bag().empty()) << "the handle is used up";
-    for (const char* pin : {"LatchPin1", "LatchPin2", "LatchPin3"}) EXPECT_EQ(StateOf(pin), "Dropped") << pin;
     EXPECT_FALSE(Flags().level0UseDao || Flags().level0UseChuiJian || Flags().level0UseChaBei) << "the pins' reset";
     EXPECT_EQ(UserData()["gameLevelData"]["level0UseDao"], false) << "and written";
 
