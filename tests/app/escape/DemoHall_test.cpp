@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "DemoGameFixture.h"
+#include "engine/drive/ScreenPoint.h"
 #include "engine/sound/HeadlessAudioMixer.h"
 #include "engine/sound/SoundModule.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "framework/LMEvent.h"
 #include "framework/NBEventManager.h"
@@ -116,6 +119,30 @@ TEST_F(DemoHallTest, ATapOrTheHandleOnTheLatchedDoorRattlesItAndTheTipSaysItIsSt
         EXPECT_FALSE(Shows(kNameTip)) << "the tip goes after its time";
     }
     EXPECT_EQ(Bag(), std::vector<int>{1006}) << "the latched door takes no handle";
+}
+
+TEST_F(DemoHallTest, TheBagColumnStaysInPlaceWhenAnItemIsDraggedOutAndUsedUp) {
+    Give(1003);
+    Give(1006);
+    harness->StepSeconds(1);
+    const auto cellAt = [this](const char* cell) {
+        const auto point = engine::drive::ScreenPointOf(Object(engine::Str("NBUICanvas/BagPanel/Scroll/Content/", cell)));
+        EXPECT_TRUE(point) << point.Message();
+        return point ? *point : engine::Vector2{};
+    };
+    const engine::Vector2 first = cellAt("BagCell1"), last = cellAt("BagCell8");
+    Drag("bag:1003", "Saucer", 2.0f);
+    ASSERT_EQ(StateOf("Saucer"), "WithCup");
+    EXPECT_EQ(Bag(), std::vector<int>{1006});
+    EXPECT_NEAR(cellAt("BagCell1").y, first.y, 0.5f) << "the column does not move";
+    EXPECT_NEAR(cellAt("BagCell8").y, last.y, 0.5f);
+
+    // The banner ad across the bottom of a level (84 px) covers none of the column.
+    engine::Vector3 corners[4];
+    engine::GameObject& bar = Object("NBUICanvas/BagPanel/BagBar");
+    bar.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    const engine::Vector2 bottom = engine::RectTransform::WorldToScreenPoint(engine::Canvas::FindFor(bar)->GetEventCamera(), corners[0]);
+    EXPECT_GE(bottom.y, 84.0f) << "the bag's bottom cap stands above the banner";
 }
 
 TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhoseLabelLeadsToTheWorkshop) {
