@@ -1,6 +1,7 @@
 #include "panels/GameUICtrl.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Canvas.h"
 #include "framework/LMHelpUtils.h"
 #include "framework/NBEventManager.h"
 #include "framework/QConst.h"
@@ -27,6 +28,16 @@ constexpr Placement kPlacements[] = {
     {true, {260, 40, 0}, 90, engine::TextAnchor::MiddleLeft},       // Left
     {true, {-260, 40, 0}, -90, engine::TextAnchor::MiddleRight},    // Right
 };
+
+// Puts the label's root on a room object, whose world position the HUD's canvas shares. NOTE: on a scene's first frame the canvas has not been
+// fitted to the screen yet, and a position set before then lands in the wrong place; it
+// is laid out first.
+void PlaceOver(engine::RectTransform& tip, const engine::GameObject& anchor) {
+    if (engine::Canvas* canvas = engine::Canvas::FindFor(tip.GetGameObject())) {
+        if (engine::Canvas* root = canvas->GetRootCanvas()) root->UpdateLayout();
+    }
+    tip.SetPosition(anchor.GetTransform().GetPosition());
+}
 
 }  // namespace
 
@@ -66,7 +77,7 @@ void GameUICtrl::LoadSceneTipFunc(const Nimbo::NBEventArgs& args) {
     SceneNameDir dir = SceneNameDir::RightTop;
     if (!args.Read(QConst::E_LoadSceneTip, show, label, anchor, scene, dir)) return;
     if (engine::Text* text = view->SceneName.Get()) text->SetText(label);
-    if (tip && anchor) tip->SetPosition(anchor->GetTransform().GetPosition());
+    if (tip && anchor) PlaceOver(*tip, *anchor);
     sceneIndex = scene;
     JudgeShowType(dir);
 }

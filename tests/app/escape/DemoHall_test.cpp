@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/drive/ScreenPoint.h"
 #include "engine/sound/HeadlessAudioMixer.h"
 #include "engine/sound/SoundModule.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -173,6 +175,29 @@ TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhoseLabelLeadsToTheWorks
     Tap(kLabelButton, 2.0f);
     EXPECT_EQ(Scene(), "Workshop");
     EXPECT_EQ(UserData()["sceneLevelIndex"], 4);
+}
+
+// The open door's label is posted again as the Hall is entered, on its first frame.
+TEST_F(DemoHallTest, TheExitLabelStandsOverItsAnchorFromTheScenesFirstFrame) {
+    Give(1006);
+    SetFlags(true, true, true);
+    Put("Door", "Unlatched");
+    Drag("bag:1006", "Door");
+    ASSERT_EQ(StateOf("Door"), "Opened");
+    harness->Backend().Pause(true);
+    harness->Step();
+    Start("Hall");
+    const auto offAnchor = [this] {
+        const engine::Vector3 anchor = engine::Camera::GetMain()->WorldToScreenPoint(Object("DoorLabel").GetTransform().GetPosition());
+        engine::GameObject& tip = Object(kLabel);
+        const engine::Vector2 at = engine::RectTransform::WorldToScreenPoint(engine::Canvas::FindFor(tip)->GetEventCamera(),
+                                                                             tip.GetTransform().GetPosition());
+        return std::hypot(at.x - anchor.x, at.y - anchor.y);
+    };
+    ASSERT_TRUE(Shows(kLabel));
+    EXPECT_LT(offAnchor(), 1.0f) << "on the first frame";
+    harness->StepSeconds(1);
+    EXPECT_LT(offAnchor(), 1.0f) << "a second later";
 }
 
 TEST_F(DemoHallTest, TheOpenersCloseUpCoversTheEnvelopeSoTheRoomTakesTheOpenerByItsDrop) {
