@@ -82,6 +82,12 @@ Outcome ExpectText(WalkContext&, const WalkStep& step) {
     return Outcome::Failure(Str("expected ", what, ", found \"", *text, "\""));
 }
 
+Outcome ExpectHidden(WalkContext&, const WalkStep& step) {
+    const Result<engine::GameObject*> object = engine::drive::FindTarget(step.args[0]);
+    if (!object || !(*object)->IsActiveInHierarchy()) return Outcome::Success();
+    return Outcome::Failure(Str("expected ", step.args[0], " not on the screen, found it shown"));
+}
+
 Outcome ExpectDialog(WalkContext&, const WalkStep& step) {
     const std::string& message = step.args[0];
     engine::BridgeModule* platform = engine::BridgeModule::Current();

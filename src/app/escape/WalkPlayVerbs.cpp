@@ -89,6 +89,8 @@ Outcome Restart(WalkContext& context, const WalkStep&) { return Restarted(contex
 
 Outcome RestartKill(WalkContext& context, const WalkStep&) { return Restarted(context.game, context.game.RestartKilled()); }
 
+Outcome RestartBack(WalkContext& context, const WalkStep&) { return Restarted(context.game, context.game.RestartFromBackKey()); }
+
 Outcome Screenshot(WalkContext& context, const WalkStep& step) {
     const std::string& file = step.args[0];
     if (!context.backend.SaveScreenshot(file)) {

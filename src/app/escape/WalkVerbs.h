@@ -71,11 +71,14 @@ engine::drive::Outcome NextVideo(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome AnswerDialog(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Restart(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome RestartKill(WalkContext& context, const WalkStep& step);
+engine::drive::Outcome RestartBack(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Screenshot(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectScene(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectState(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectActive(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectInactive(WalkContext& context, const WalkStep& step);
+// Inactive, or not there at all (a panel made only when first shown).
+engine::drive::Outcome ExpectHidden(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectText(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectDialog(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectBag(WalkContext& context, const WalkStep& step);

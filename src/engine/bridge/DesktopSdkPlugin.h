@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,9 @@ public:
     // Lets the full-screen ad run for `seconds`.
     void Advance(float seconds);
 
+    // What the game's "ExiteGame" does: quits at once unless set (the window asks first).
+    void SetLeaveGame(std::function<void()> leave) { m_LeaveGame = std::move(leave); }
+
     // How the next rewarded video ends, instead of the settings' "video" (for walkthrough
     // scripts). It applies to one video.
     void SetNextVideoOutcome(VideoOutcome outcome) { m_NextOutcome = outcome; }
@@ -120,6 +124,7 @@ private:
     // adds to m_Outbox, not to the list being walked.
     std::vector<PluginThread::Call> m_Delivering;
     PluginThread m_Thread;
+    std::function<void()> m_LeaveGame;
 };
 
 }  // namespace engine
