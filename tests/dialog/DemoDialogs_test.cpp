@@ -102,7 +102,7 @@ TEST(DemoDialogsTest, EveryLevelNameAndItemNameFitsItsLabelInEveryLanguage) {
         // A room's remark on the name tip (QShowNameTip) keeps to the same box.
         engine::Text& tip = labels[2].text;
         tip.SetText(engine::TextTable::Text("HallDoorLatched"));
-        if (std::string misfit = Misfit(tip, true); !misfit.empty()) {
+        if (std::string misfit = testing_support::TextMisfit(tip, true); !misfit.empty()) {
             misfits.push_back(engine::Str("the Hall door's remark in \"", language, "\": ", tip.GetText(), ":", misfit));
         }
     }

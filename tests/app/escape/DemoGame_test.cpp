@@ -120,6 +120,7 @@ TEST_F(DemoGameTest, TheResetQuestionIsAskedInTheDevicesLanguage) {
              Case{engine::SystemLanguage::Korean, "지금까지의 진행 상황을 모두 지우고 처음부터 다시 시작할까요? 되돌릴 수 없어요.", "예", "아니요"},
          }) {
         Start({}, c.language);
+        AgreeIfAsked();
         Tap("Canvas/ResetButton");
         const engine::DesktopDialogPlugin::Box* box = engine::BridgeModule::Current()->GetDialogPlugin().GetTop();
         ASSERT_NE(box, nullptr) << c.yes;
