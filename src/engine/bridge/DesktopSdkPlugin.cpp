@@ -240,6 +240,7 @@ void DesktopSdkPlugin::Show(const std::string& id, Unit& unit) {
     } else {
         screen.remaining = GetSettings().interstitialSeconds;
     }
+    screen.duration = screen.remaining;
     m_FullScreen = screen;
     Callback(SdkPlugin::kOnAdOpened, {id});
     Callback(SdkPlugin::kOnAdStarted, {id});

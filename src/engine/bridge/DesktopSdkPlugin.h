@@ -52,6 +52,7 @@ public:
         std::string id;
         AdKind kind = AdKind::Interstitial;
         float remaining = 0;  // seconds until it ends
+        float duration = 0;   // seconds it plays in all
         bool ended = false;   // the close control is offered
         VideoOutcome outcome = VideoOutcome::Complete;
     };
