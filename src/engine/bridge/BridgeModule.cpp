@@ -46,8 +46,9 @@ void BridgeModule::SetAsksBeforeLeaving(bool ask) {
         return;
     }
     // One question at a time: a second back key while it is open changes nothing.
-    m_Sdk->SetLeaveGame([dialogs = m_Dialogs.get(), asking = std::make_shared<bool>(false)] {
-        if (*asking) return;
+    m_Sdk->SetLeaveGame([weakDialogs = std::weak_ptr<DesktopDialogPlugin>(m_Dialogs), asking = std::make_shared<bool>(false)] {
+        const std::shared_ptr<DesktopDialogPlugin> dialogs = weakDialogs.lock();
+        if (!dialogs || *asking) return;
         *asking = true;
         dialogs->OpenOwn("Escape", "Leave the game?", "No", "Yes", [asking](bool leave) {
             *asking = false;
