@@ -73,7 +73,7 @@ bool GameSession::RestartFromBackKey() {
         if (!Runtime().Frame()) return Start();
         engine::BridgeModule* bridge = engine::BridgeModule::Current();
         engine::DesktopDialogPlugin* dialogs = bridge ? &bridge->GetDialogPlugin() : nullptr;
-        if (const auto* box = dialogs ? dialogs->GetTop() : nullptr; box && box->own) dialogs->Answer(box->id, true);
+        if (const auto* box = dialogs ? dialogs->GetTop() : nullptr; box && dialogs->IsOwn(box->id)) dialogs->Answer(box->id, true);
     }
     m_StartFailure = engine::Str("the back key did not leave the game (still running ", kFramesToLeave, " frames later)");
     return false;

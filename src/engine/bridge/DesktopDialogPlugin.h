@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,6 @@ public:
         std::string title;
         std::string message;
         std::vector<Button> buttons;  // left to right
-        std::function<void(bool confirmed)> own;  // set for a box of the platform's own
     };
 
     explicit DesktopDialogPlugin(JavaBridge& bridge) : m_Bridge(bridge) {}
@@ -41,6 +41,7 @@ public:
     // answer goes to `answered`, not to the game.
     int OpenOwn(std::string title, std::string message, std::string cancel, std::string confirm,
                 std::function<void(bool confirmed)> answered);
+    bool IsOwn(int id) const { return m_Own.contains(id); }
 
 private:
     int Open(std::string title, std::string message, std::vector<Button> buttons);
@@ -48,6 +49,7 @@ private:
 
     JavaBridge& m_Bridge;
     std::vector<Box> m_Open;
+    std::map<int, std::function<void(bool confirmed)>> m_Own;  // by box id
     int m_NextId = 1;
 };
 
