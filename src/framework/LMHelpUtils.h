@@ -28,6 +28,9 @@ class LMHelpUtils {
 public:
     static constexpr int StageVisbleBox_Switch_Mask = 1;
     static constexpr int StageVisbleBox_Camera_Mask = 2;
+    // An item's close-up is open: the HUD is drawn over the room's layers, close-ups
+    // included, so its stage arrows would stand on the close-up and lead away under it.
+    static constexpr int StageVisbleBox_Feature_Mask = 4;
 
     // "zh-cn", "zh-hk", "jp", "ko" or "en": the language texts are shown in, which starts
     // as the device's system language and follows a change made while the game runs.

@@ -8,6 +8,8 @@
 #include "engine/serial/Instantiate.h"
 #include "engine/widgets/GraphicRaycaster.h"
 #include "framework/BagItemVo.h"
+#include "framework/LMEvent.h"
+#include "framework/LMHelpUtils.h"
 #include "framework/NBDirector.h"
 #include "framework/NBEventManager.h"
 #include "framework/QConst.h"
@@ -69,17 +71,23 @@ void QPropsFeatureManager::ShowDJFeature(const Nimbo::NBEventArgs& args) {
     if (!com) return;
     mIsCheack = true;
     com->ChangeNameContent(*vo);
-    if (mCurrentFeature) {
-        mCurrentFeature->HideSelf();
-        mCurrentFeature = nullptr;
-    }
+    if (mCurrentFeature) mCurrentFeature->HideSelf();
     IPropsFeatureBase* feature = vo->ShowUrl.empty() ? nullptr : LoadFeature(*vo);
     if (!feature) {
+        SetCurrentFeature(nullptr);
         com->ShowOnlyName();
         return;
     }
     com->ShowPropsFeature(*feature);
+    SetCurrentFeature(feature);
+}
+
+void QPropsFeatureManager::SetCurrentFeature(IPropsFeatureBase* feature) {
+    const bool wasShown = mCurrentFeature != nullptr;
     mCurrentFeature = feature;
+    if (wasShown == (feature != nullptr)) return;
+    Nimbo::NBEventManager::SP().ExecuteEvent(Lumo::LMEvent::LMUI_GameUI_VisbleStageBtnBox,
+                                             {wasShown, Lumo::LMHelpUtils::StageVisbleBox_Feature_Mask});
 }
 
 void QPropsFeatureManager::ShowTip(const std::string& text) {
@@ -123,10 +131,8 @@ IPropsFeatureBase* QPropsFeatureManager::LoadFeature(const BagItemVo& vo) {
 void QPropsFeatureManager::HideCurrentItem() {
     mIsCheack = false;
     if (QPropsFeatureCom* com = mQPropsFeatureCom.Get()) com->ClearShow();
-    if (mCurrentFeature) {
-        mCurrentFeature->HideSelf();
-        mCurrentFeature = nullptr;
-    }
+    if (mCurrentFeature) mCurrentFeature->HideSelf();
+    SetCurrentFeature(nullptr);
 }
 
 void QPropsFeatureManager::UnSelectProps() { Nimbo::NBEventManager::SP().ExecuteEvent(QConst::E_UnSelectBagItem); }

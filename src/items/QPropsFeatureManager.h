@@ -54,6 +54,9 @@ private:
     void CreateRoot();
     IPropsFeatureBase* LoadFeature(const BagItemVo& vo);
     bool IsTouchOverUI(int fingerId) const;
+    // Makes `feature` (or none) the close-up on screen; the HUD's stage arrows hide while
+    // there is one.
+    void SetCurrentFeature(IPropsFeatureBase* feature);
 
     engine::Ref<QPropsFeatureCom> mQPropsFeatureCom;
     bool mIsCheack = false;

@@ -16,7 +16,7 @@ namespace Qiro {
 //   2 last) shows the previous and next stage buttons that fit;
 // - "LMUI_GameUI_VisbleStageBtnBox" (visible, reason bits) clears or sets reasons to hide
 //   the stage box, which shows only while no reason is set (a stage switch sets bit 1 at
-//   the click, the room's camera actions bit 2);
+//   the click, the room's camera actions bit 2, an open item close-up bit 4);
 // - "GameTouchBan" (allowed) makes the stage buttons take clicks or not;
 // - "LMUI_GameUI_AddChild" adopts a panel's view (the settings, the answer) under the HUD;
 // - "E_LoadSceneTip" shows the scene label at an exit (its text, anchor, level and where

@@ -5,6 +5,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
+#include "framework/LMEvent.h"
+#include "framework/LMHelpUtils.h"
 #include "framework/NBDirector.h"
 #include "items/ItemsFixture.h"
 #include "items/QPropsFeatureManager.h"
@@ -167,6 +169,42 @@ TEST_F(FeatureTest, TheRoomHearsWhenACloseUpOpensAndClosesAndScriptsAskWhatTheBa
     Add(3);
     Machine("Script").SendEvent("Check");
     EXPECT_EQ(items_test::StateOf("Script"), "HasLetter");
+}
+
+// The HUD draws over every room layer, close-ups included: its stage arrows are told to
+// hide while a close-up is up (whichever one), and to come back when none is.
+TEST_F(FeatureTest, TheStageArrowsHideWhileACloseUpIsOpen) {
+    Add(1);
+    Add(3);
+    Add(2);
+    // Whether the last word to the HUD was to hide them; how often it was told.
+    auto hidden = [this] {
+        const auto* last = events.Last(Lumo::LMEvent::LMUI_GameUI_VisbleStageBtnBox);
+        if (!last) return false;
+        EXPECT_EQ(last->args.TryGet<int>(1), Lumo::LMHelpUtils::StageVisbleBox_Feature_Mask);
+        return last->args.TryGet<bool>(0) == false;
+    };
+    events.Clear();
+    TapCell(0);
+    EXPECT_TRUE(hidden()) << "the key's close-up";
+    TapCell(1);
+    ReadDialog();
+    EXPECT_TRUE(hidden()) << "the note's takes its place";
+    TapCell(2);
+    EXPECT_FALSE(hidden()) << "the hammer has only a name";
+    const int told = events.Count(Lumo::LMEvent::LMUI_GameUI_VisbleStageBtnBox);
+    harness->Tap({120, 480});
+    EXPECT_EQ(events.Count(Lumo::LMEvent::LMUI_GameUI_VisbleStageBtnBox), told) << "a name going says nothing";
+
+    TapCell(0);
+    EXPECT_TRUE(hidden());
+    harness->TapObject(items_test::PathOf(*Part("Mask")));
+    EXPECT_EQ(Bag().SelectedIndex(), -1);
+    EXPECT_FALSE(hidden()) << "the tap on the mask closed it";
+    TapCell(0);
+    Qiro::QCatPuzzleGame::Instance()->ResetProgress();
+    harness->Step();
+    EXPECT_FALSE(hidden()) << "a new game closes it";
 }
 
 TEST_F(FeatureTest, ANewGameRemovesEveryCloseUp) {
