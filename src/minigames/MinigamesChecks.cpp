@@ -9,6 +9,7 @@
 #include "minigames/PasswordBtn.h"
 #include "minigames/PasswordCtrl.h"
 #include "minigames/PasswordHuakuai.h"
+#include "minigames/QHanoiManager.h"
 #include "minigames/QGamePlayCell.h"
 #include "minigames/QGamePlayContext.h"
 
@@ -74,6 +75,17 @@ void MinigamesChecks::Slider(PasswordHuakuai& slider, engine::ReadContext& ctx) 
         if (!slider.btn) problems.emplace_back("no btn: nothing moves the slider");
         return problems;
     });
+}
+
+void MinigamesChecks::Hanoi(QHanoiManager& manager, engine::ReadContext& ctx) {
+    if (manager.itemArray.empty()) ctx.Error("itemArray is empty: there are no discs to move");
+    if (manager.initColumnIndex < 0 || manager.initColumnIndex >= manager.mColumnCount) {
+        ctx.Error(engine::Str("initColumnIndex ", manager.initColumnIndex, " is not a pillar (0 to 2): the discs start on pillar 0"));
+    }
+    if (manager.pillarRootPos.size() != static_cast<std::size_t>(manager.mColumnCount)) {
+        ctx.Error(engine::Str("pillarRootPos has ", manager.pillarRootPos.size(), " pillars, not 3", 
+                              manager.pillarRootPos.size() < 3 ? ": the tower is not set up" : ": the ones after the third are not used"));
+    }
 }
 
 }  // namespace Qiro

@@ -11,6 +11,7 @@ class ExternalBtn;
 class PasswordBtnBase;
 class PasswordCtrl;
 class PasswordHuakuai;
+class QHanoiManager;
 class QGamePlayContext;
 
 // What the loader checks of the mini-games' content once a scene or template is read, so
@@ -28,6 +29,8 @@ public:
     static void ExtraButton(ExternalBtn& button, engine::ReadContext& ctx);
     // Stops, and a button that moves it.
     static void Slider(PasswordHuakuai& slider, engine::ReadContext& ctx);
+    // Three pillars, discs, and a starting pillar among them.
+    static void Hanoi(QHanoiManager& manager, engine::ReadContext& ctx);
 };
 
 }  // namespace Qiro

@@ -17,6 +17,7 @@
 #include "minigames/PasswordHuakuai.h"
 #include "minigames/QGamePlayCell.h"
 #include "minigames/QGamePlayContext.h"
+#include "minigames/QHanoiManager.h"
 
 namespace Qiro {
 namespace {
@@ -148,6 +149,16 @@ void RegisterLockTypes(engine::TypeRegistry& registry) {
         .Field("outPutString", &Lumo::LMnumToZM::outPutString);
 }
 
+void RegisterHanoiTypes(engine::TypeRegistry& registry) {
+    registry.Component<QHanoiManager>("QHanoiManager")
+        .Field("itemOffset", &QHanoiManager::itemOffset)
+        .Field("initColumnIndex", &QHanoiManager::initColumnIndex)
+        .Field("itemArray", &QHanoiManager::itemArray)
+        .Field("pillarRootPos", &QHanoiManager::pillarRootPos)
+        .Field("audioName", &QHanoiManager::audioName)
+        .AfterRead(&MinigamesChecks::Hanoi);
+}
+
 }  // namespace
 
 void RegisterMinigamesTypes() {
@@ -158,6 +169,7 @@ void RegisterMinigamesTypes() {
     RegisterRulePuzzleTypes(registry);
     RegisterLockButtonTypes(registry);
     RegisterLockTypes(registry);
+    RegisterHanoiTypes(registry);
 }
 
 void InstallMinigames(engine::Engine&) { RegisterMinigamesTypes(); }
