@@ -3,8 +3,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
-#include "game/QCatPuzzleGame.h"
-#include "game/QGameSaveDataManager.h"
+#include "minigames/MinigamesSaveStore.h"
 #include "minigames/QHanoiManager.h"
 #include "minigames/QHanoiPillar.h"
 
@@ -76,8 +75,8 @@ PuzzleVerdict HanoiSolver::Solve(int discCount, const std::vector<std::vector<in
 PuzzleVerdict HanoiSolver::Solve(const QHanoiManager& manager) {
     if (manager.pillarRootPos.size() < 3) return PuzzleVerdict::Unsolvable("pillarRootPos needs 3 pillars");
     const int discCount = static_cast<int>(manager.itemArray.size());
-    const QCatPuzzleGame* game = QCatPuzzleGame::Instance();
-    const auto* saved = game && game->GetQGameSaveDataManager().GetHnt() ? &*game->GetQGameSaveDataManager().GetHnt() : nullptr;
+    const QGameSaveDataManager* store = MinigamesSaveStore();
+    const auto* saved = store && store->GetHnt() ? &*store->GetHnt() : nullptr;
     if (saved && QHanoiManager::PositionProblem(*saved, discCount).empty()) return Solve(discCount, *saved);
     return Solve(discCount, manager.StartPosition());
 }

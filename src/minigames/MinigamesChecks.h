@@ -11,6 +11,8 @@ class ExternalBtn;
 class PasswordBtnBase;
 class PasswordCtrl;
 class PasswordHuakuai;
+class PintuItem;
+class PintuManager;
 class QHanoiManager;
 class QGamePlayContext;
 
@@ -31,6 +33,10 @@ public:
     static void Slider(PasswordHuakuai& slider, engine::ReadContext& ctx);
     // Three pillars, discs, and a starting pillar among them.
     static void Hanoi(QHanoiManager& manager, engine::ReadContext& ctx);
+    // A pieces controller for it above, as many slots as pieces, and a layout of them.
+    static void Jigsaw(PintuManager& manager, engine::ReadContext& ctx);
+    // A row in the item table, which it is dragged by.
+    static void JigsawPiece(PintuItem& piece, engine::ReadContext& ctx);
 };
 
 }  // namespace Qiro

@@ -16,6 +16,9 @@
 #include "minigames/PasswordCtrl.h"
 #include "minigames/PasswordHuakuai.h"
 #include "minigames/QGamePlayCell.h"
+#include "minigames/PintuItem.h"
+#include "minigames/PintuManager.h"
+#include "minigames/QExchangeCom.h"
 #include "minigames/QGamePlayContext.h"
 #include "minigames/QHanoiManager.h"
 
@@ -159,6 +162,23 @@ void RegisterHanoiTypes(engine::TypeRegistry& registry) {
         .AfterRead(&MinigamesChecks::Hanoi);
 }
 
+void RegisterJigsawTypes(engine::TypeRegistry& registry) {
+    registry.Component<PintuManager>("PintuManager")
+        .Field("mtIndex", &PintuManager::mtIndex)
+        .Field("lineNum", &PintuManager::lineNum)
+        .Field("colNum", &PintuManager::colNum)
+        .Field("cellWide", &PintuManager::cellWide)
+        .Field("cellHigh", &PintuManager::cellHigh)
+        .Field("cutLineNumArr", &PintuManager::cutLineNumArr)
+        .Field("offsetX", &PintuManager::offsetX)
+        .Field("cutColNumArr", &PintuManager::cutColNumArr)
+        .Field("offsetY", &PintuManager::offsetY)
+        .Field("mCustomPosArray", &PintuManager::mCustomPosArray)
+        .AfterRead(&MinigamesChecks::Jigsaw);
+    registry.Component<PintuItem>("PintuItem").Field("ItemID", &PintuItem::ItemID).AfterRead(&MinigamesChecks::JigsawPiece);
+    registry.Component<QExchangeCom>("QExchangeCom");
+}
+
 }  // namespace
 
 void RegisterMinigamesTypes() {
@@ -170,6 +190,7 @@ void RegisterMinigamesTypes() {
     RegisterLockButtonTypes(registry);
     RegisterLockTypes(registry);
     RegisterHanoiTypes(registry);
+    RegisterJigsawTypes(registry);
 }
 
 void InstallMinigames(engine::Engine&) { RegisterMinigamesTypes(); }

@@ -8,20 +8,10 @@
 #include "framework/QConst.h"
 #include "framework/QDebug.h"
 #include "framework/Utils.h"
-#include "game/QCatPuzzleGame.h"
-#include "game/QGameSaveDataManager.h"
+#include "minigames/MinigamesSaveStore.h"
 #include "minigames/QHanoiDrop.h"
 
 namespace Qiro {
-namespace {
-
-QGameSaveDataManager* SaveStore() {
-    QCatPuzzleGame* game = QCatPuzzleGame::Instance();
-    return game ? &game->GetQGameSaveDataManager() : nullptr;
-}
-
-}  // namespace
-
 std::string QHanoiManager::PositionProblem(const std::vector<std::vector<int>>& position, int discCount) {
     if (position.size() != 3) return engine::Str("it has ", position.size(), " pillars, not 3");
     std::vector<int> seen(static_cast<std::size_t>(std::max(discCount, 0)), 0);
@@ -64,7 +54,7 @@ void QHanoiManager::Start() {
         mHanoiList.push_back(data);
         Utils::AddMissComponment<QHanoiDrop>(*data->go).InitFunc(data);
     }
-    QGameSaveDataManager* store = SaveStore();
+    QGameSaveDataManager* store = MinigamesSaveStore();
     const auto* saved = store && store->GetHnt() ? &*store->GetHnt() : nullptr;
     const std::string problem = saved ? PositionProblem(*saved, static_cast<int>(itemArray.size())) : std::string();
     if (saved && problem.empty()) {
@@ -138,7 +128,7 @@ void QHanoiManager::JudgeFunc(int count, QHanoiPillar& pillar) {
     if (IndexOf(pillar) == kGoalColumn && count == static_cast<int>(itemArray.size())) SendMessage("SetState", std::string(kWinState), false);
     mIDList.clear();
     for (const auto& data : mHanoiList) mIDList.push_back(data->hanoi.GetIDArray());
-    if (QGameSaveDataManager* store = SaveStore()) store->SetHnt(mIDList);
+    if (QGameSaveDataManager* store = MinigamesSaveStore()) store->SetHnt(mIDList);
 }
 
 void QHanoiManager::PlaySound() {
