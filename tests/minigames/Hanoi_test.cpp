@@ -17,7 +17,7 @@ protected:
     void Move(int from, int to) { Drag(PillarPath(from), PillarPath(to)); }
     Position Shown() const {
         Position position;
-        for (const auto& data : Qiro::QHanoiManager::Instance()->mHanoiList) position.push_back(data->hanoi.GetIDArray());
+        for (const auto& pillar : Qiro::QHanoiManager::Instance()->mHanoiList) position.push_back(pillar->hanoi.GetIDArray());
         return position;
     }
     // The disc objects under each pillar, bottom first, as the player sees them.

@@ -168,8 +168,11 @@ TEST(PintuSolver, SwapsAllowedByTheItemTableMustJoinThePiecesThatTradeSlots) {
     for (const Case& c : cases) {
         const Qiro::PuzzleVerdict verdict = Qiro::PintuSolver::Solve(*c.pieces, c.start, c.answer, c.checkATime);
         EXPECT_EQ(verdict.solvable, c.solvable) << engine::Json(c.start).dump() << ": " << verdict.reason;
-        if (c.solvable) EXPECT_EQ(verdict.steps.size(), c.steps) << engine::Json(c.start).dump();
-        if (!c.solvable) EXPECT_FALSE(verdict.reason.empty());
+        if (c.solvable) {
+            EXPECT_EQ(verdict.steps.size(), c.steps) << engine::Json(c.start).dump();
+        } else {
+            EXPECT_FALSE(verdict.reason.empty());
+        }
     }
 }
 
