@@ -13,11 +13,11 @@
 namespace Qiro {
 
 PuzzleVerdict MechanismSolver::Slider(const Level7_MoveByMouse& slider) {
-    const QLerpMove* follower = slider.jLerpMove.Get();
-    if (!follower) return PuzzleVerdict::Unsolvable("no jLerpMove: the slider has no follower and so no target");
-    const engine::Transform* mark = follower->targetPos.Get();
-    if (!mark) return PuzzleVerdict::Unsolvable("the follower has no targetPos to reach");
     if (slider.minX > slider.maxX) return PuzzleVerdict::Unsolvable(engine::Str("minX ", slider.minX, " is above maxX ", slider.maxX));
+    const QLerpMove* follower = slider.jLerpMove.Get();
+    const engine::Transform* mark = follower ? follower->targetPos.Get() : nullptr;
+    // What the room makes of a slider without a mark (a distance test, say) is its machine's.
+    if (!mark) return PuzzleVerdict::Solvable({engine::Str("slide ", slider.GetGameObject().GetName(), " (no follower's mark to reach)")});
     const engine::Vector3 goal = mark->GetPosition();
     const engine::Vector3 own = slider.GetTransform().GetPosition();
     engine::Vector3 held{slider.isX ? goal.x : own.x, slider.isY ? goal.y : own.y, own.z};
@@ -36,7 +36,7 @@ PuzzleVerdict MechanismSolver::Slider(const Level7_MoveByMouse& slider) {
 
 PuzzleVerdict MechanismSolver::Crank(const QSlideRotateAngle& wheel) {
     const auto* screw = dynamic_cast<const Level7_MoveByAngle*>(wheel.rotateCom.Get());
-    if (!screw) return PuzzleVerdict::Unsolvable("its rotateCom is no Level7_MoveByAngle: turning it reaches no judge");
+    if (!screw) return PuzzleVerdict::Solvable({engine::Str("turn ", wheel.GetGameObject().GetName(), " (it drives no screw to judge)")});
     if (!screw->IsEnabled()) return PuzzleVerdict::Unsolvable("its Level7_MoveByAngle is disabled and judges nothing");
     const float y = screw->GetTransform().GetLocalPosition().y;
     const std::string name = wheel.GetGameObject().GetName();

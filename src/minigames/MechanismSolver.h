@@ -12,7 +12,8 @@ class QSlideRotateAngle;
 // minX … maxX, must bring the follower within its 0.05 of the mark on every axis. A crank's
 // target is its screw's judge ("S_Judge", sent when it is turned anticlockwise at minY):
 // the screw must be able to get down there, so its factor must not be 0 unless it starts
-// there. The steps say where to drag the slider or how far to turn the crank.
+// there. The steps say where to drag the slider or how far to turn the crank. A slider
+// without a mark or a wheel that drives no screw has no target to miss: it is solvable.
 class MechanismSolver {
 public:
     static PuzzleVerdict Slider(const Level7_MoveByMouse& slider);

@@ -266,6 +266,13 @@ TEST_F(MechanismsTest, TheSolverFindsTheTelescopesMarkAndTheCranksJudgeInsideThe
     mark.SetLocalPosition({1.5f, -3.0f, 0});
     EXPECT_FALSE(Qiro::MechanismSolver::Slider(telescope).solvable) << "off the lens's rail";
 
+    Get<Qiro::QLerpMove>("Lens").targetPos = {};
+    verdict = Qiro::MechanismSolver::Slider(telescope);
+    EXPECT_TRUE(verdict.solvable) << "no mark, nothing to miss";
+    auto& rail = Get<Qiro::Level7_MoveByMouse>("Telescope");
+    rail.minX = 3;
+    EXPECT_FALSE(Qiro::MechanismSolver::Slider(telescope).solvable) << "minX above maxX";
+
     auto& hatch = Get<Qiro::Level7_MoveByAngle>("Hatch");
     const auto& crank = Get<Qiro::QSlideRotateAngle>("Crank");
     EXPECT_TRUE(Qiro::MechanismSolver::Crank(crank).solvable) << "at minY already";

@@ -35,7 +35,7 @@ inline engine::Vector2 ScreenOf(engine::Vector2 world) {
 // kept over restarts; `expected` announces the diagnostics the scene is meant to give.
 class MovingTest : public ::testing::Test {
 protected:
-    void Open(const std::string& scene, std::initializer_list<std::string> expected = {}, float frameTime = 1.0f / 60.0f) {
+    void Open(const std::string& scene, const std::vector<std::string>& expected = {}, float frameTime = 1.0f / 60.0f) {
         harness.reset();
         RegisterMovingTestTypes();
         testing_support::HarnessOptions options = MinigamesOptions(scene, data.Path());
