@@ -31,10 +31,12 @@ inline engine::Vector2 ScreenOf(engine::Vector2 world) {
     return {screen.x, screen.y};
 }
 
-// A harness on one scene of the fixture of the mini-games moved by hand, on a data folder
-// kept over restarts; `expected` announces the diagnostics the scene is meant to give.
-class MovingTest : public ::testing::Test {
+// A harness on one scene of the fixture of the mini-games moved by hand; `expected`
+// announces the diagnostics the scene is meant to give.
+class MovingTest : public FixtureRoomTest {
 protected:
+    MovingTest() : FixtureRoomTest(kMovingKey) {}
+
     void Open(const std::string& scene, const std::vector<std::string>& expected = {}, float frameTime = 1.0f / 60.0f) {
         harness.reset();
         RegisterMovingTestTypes();
@@ -45,29 +47,10 @@ protected:
         for (const std::string& text : expected) harness->Logs().Expect(text);
         harness->Step(2);
     }
-    engine::GameObject& Object(std::string_view path) const {
-        engine::GameObject* object = harness->Find(path);
-        if (!object) throw std::runtime_error("no object " + std::string(path));
-        return *object;
-    }
-    template <class T>
-    T& Get(std::string_view path) const {
-        T* component = Object(path).GetComponent<T>();
-        if (!component) throw std::runtime_error("no such component on " + std::string(path));
-        return *component;
-    }
     void Drag(std::string_view from, std::string_view to) {
         const engine::drive::Outcome dragged = harness->Drive().Drag(from, to);
         ASSERT_TRUE(dragged) << dragged.Message();
     }
-    std::optional<engine::Json> UserData() const {
-        std::optional<std::string> text = testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kMovingKey);
-        if (!text) return std::nullopt;
-        return engine::Json::parse(*text);
-    }
-
-    testing_support::TempFolder data{"escape-moving"};
-    std::unique_ptr<testing_support::Harness> harness;
 };
 
 }  // namespace minigames_test
