@@ -1,5 +1,6 @@
 #include "minigames/Level7_MoveByAngle.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -14,7 +15,9 @@ void Level7_MoveByAngle::ResponseFunc(float value) {
         if (IsEnabled()) SendMessage("SetState", std::string(kJudgeState), false);
         return;
     }
-    local.y += factor * value;
+    // A step never carries it past a clamp it had not passed already.
+    const float moved = local.y + factor * value;
+    local.y = moved > local.y ? std::min(moved, std::max(local.y, maxY)) : std::max(moved, std::min(local.y, minY));
     transform.SetLocalPosition(local);
 }
 

@@ -1,5 +1,7 @@
 #include "minigames/QSlideRotateAngle.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/events/EventData.h"
 #include "engine/render/Camera.h"
@@ -24,8 +26,10 @@ void QSlideRotateAngle::OnDrag(engine::PointerEventData& eventData) {
     // them would shrink every angle, and the wheel would lag far behind the finger.
     previous.z = current.z = centre.z;
     const float step = Utils::GetRotateAngleBySlide(centre, previous, current);
-    transform.SetEulerAngles(transform.GetEulerAngles() - engine::Vector3(0, 0, step));
     mPrePos = eventData.position;
+    // A finger across (or on) the centre flips the angle without turning anything.
+    if (std::abs(step) >= kLargestStep) return;
+    transform.SetEulerAngles(transform.GetEulerAngles() - engine::Vector3(0, 0, step));
     if (QIRotateAngle* informed = rotateCom.Get()) informed->ResponseFunc(step);
 }
 

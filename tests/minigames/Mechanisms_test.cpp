@@ -64,16 +64,45 @@ TEST_F(MechanismsTest, TheCrankTurnsWithTheFingerAndTheHatchRisesAndStopsWithinI
     EXPECT_NEAR(CrankAngle(), -turned, 0.05f) << "the crank turned clockwise as much as the steps said";
 
     TurnCrank(45, -90);  // far past the top
-    EXPECT_GE(At("Hatch").y, 2.6f);
-    EXPECT_LT(At("Hatch").y, 2.66f) << "no step once at maxY";
+    EXPECT_FLOAT_EQ(At("Hatch").y, 2.6f) << "stopped at maxY";
     EXPECT_EQ(States("Hatch"), "");
 
     TurnCrank(-90, 180);  // anticlockwise, far past the bottom
-    EXPECT_LE(At("Hatch").y, 2.0f);
-    EXPECT_GT(At("Hatch").y, 1.94f);
+    EXPECT_FLOAT_EQ(At("Hatch").y, 2.0f) << "stopped at minY";
     const std::string judged = States("Hatch");
     EXPECT_GT(std::count(judged.begin(), judged.end(), 'J'), 5) << "S_Judge on every step at minY: " << judged;
     EXPECT_EQ(judged.find_first_not_of("S_Judge "), std::string::npos) << judged;
+}
+
+TEST_F(MechanismsTest, ADragThatCrossesTheCranksCentreAndLeavesItKeepsTurningItWithoutAJump) {
+    OpenRoom();
+    const engine::Vector2 centre{-1.5f, 3.5f};
+    // In from the right, straight through the centre, out past the left edge of its
+    // collider, then up and round: the centre itself gives no angle.
+    const std::vector<engine::Vector2> path = {{0.6f, 0}, {0.3f, 0}, {0, 0}, {-0.6f, 0}, {-1.2f, 0}, {-1.2f, 0.6f}, {-1.2f, 1.2f}};
+    harness->TouchDown(ScreenOf(centre + path[0]));
+    harness->Step();
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        harness->TouchMove(ScreenOf(centre + path[i]));
+        harness->Step();
+        EXPECT_TRUE(std::isfinite(CrankAngle())) << i;
+        EXPECT_TRUE(std::isfinite(At("Hatch").y)) << i;
+    }
+    harness->TouchUp(ScreenOf(centre + path.back()));
+    harness->Step();
+    // The last two moves, outside the collider, turned it clockwise by atan(0.5) + (45 - atan(0.5)) = 45 degrees.
+    EXPECT_NEAR(CrankAngle(), -45, 0.5f);
+    EXPECT_NEAR(At("Hatch").y, 2.45f, 0.01f);
+}
+
+TEST_F(MechanismsTest, AnEmptyRailHoldsTheSliderAtItsMaxX) {
+    OpenRoom();
+    auto& telescope = Get<Qiro::Level7_MoveByMouse>("Telescope");
+    telescope.minX = 1;
+    telescope.maxX = 0.5f;
+    harness->Drag(ScreenOf({0, -2}), ScreenOf({-1, -2}));
+    EXPECT_FLOAT_EQ(At("Telescope").x, 0.5f) << "raised to minX, then lowered to maxX";
+    EXPECT_FALSE(Qiro::MechanismSolver::Slider(telescope).solvable);
 }
 
 TEST_F(MechanismsTest, TheTelescopeStopsAtItsClampAndItsLensFollowsSmoothlyToItsMark) {
