@@ -113,6 +113,23 @@ TEST_F(JigsawTest, ARestartLaysThePiecesOutAsLastSwapped) {
     EXPECT_EQ(States(), "S_Win") << "the rules restored the same order";
 }
 
+TEST_F(JigsawTest, PiecesOnAnchorsFollowTheLayoutAndComeBackAsLastSwapped) {
+    Open("Anchors");
+    // Row 22 lays out 2, 0, 1: Piece2 on the first anchor, Piece0 on the second.
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Piece2", "Piece0", "Piece1"}));
+    EXPECT_EQ(LocalOf(2), engine::Vector3(-1.5f, 1, 0));
+    EXPECT_EQ(LocalOf(0), engine::Vector3(0, -1, 0));
+    EXPECT_EQ(LocalOf(1), engine::Vector3(1.5f, 1, 0));
+    EXPECT_EQ(SortingOf(0), 7) << "anchors keep the drawing orders";
+    Drag(PiecePath(2), PiecePath(0));
+    SaveStore().SaveData();
+    Open("Anchors");
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Piece0", "Piece2", "Piece1"}));
+    EXPECT_EQ(LocalOf(0), engine::Vector3(-1.5f, 1, 0));
+    Drag(PiecePath(2), PiecePath(1));
+    EXPECT_EQ(States(), "S_Win");
+}
+
 TEST_F(JigsawTest, ASavedLayoutThatDoesNotFitIsRepairedAndPlayedAsShown) {
     const std::vector<std::tuple<std::vector<int>, std::string, std::vector<std::string>>> cases = {
         {{5, 5, 0, 1, 2, 3}, "piece 5 lies in two slots", {"Piece5", "Piece4", "Piece0", "Piece1", "Piece2", "Piece3"}},
