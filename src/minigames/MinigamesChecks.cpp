@@ -7,6 +7,7 @@
 #include "framework/MTAnswervo.h"
 #include "minigames/CutObjAnimCom.h"
 #include "minigames/ExternalBtn.h"
+#include "minigames/Level7_MoveByMouse.h"
 #include "minigames/PasswordBtn.h"
 #include "minigames/PasswordCtrl.h"
 #include "minigames/PasswordHuakuai.h"
@@ -116,6 +117,10 @@ void MinigamesChecks::JigsawPiece(PintuItem& piece, engine::ReadContext& ctx) {
         if (BagItemVoCfgMgr::SP().GetConfig(piece.ItemID)) return {};
         return {engine::Str("no row ", piece.ItemID, " in Configs/BagItemCfg: the piece cannot be dragged")};
     });
+}
+
+void MinigamesChecks::Rail(Level7_MoveByMouse& slider, engine::ReadContext& ctx) {
+    if (slider.minX > slider.maxX) ctx.Error(engine::Str("minX ", slider.minX, " is above maxX ", slider.maxX, ": the slider is held at maxX"));
 }
 
 }  // namespace Qiro

@@ -10,6 +10,7 @@ class CutObjAnimCom;
 class ExternalBtn;
 class PasswordBtnBase;
 class PasswordCtrl;
+class Level7_MoveByMouse;
 class PasswordHuakuai;
 class PintuItem;
 class PintuManager;
@@ -37,6 +38,8 @@ public:
     static void Jigsaw(PintuManager& manager, engine::ReadContext& ctx);
     // A row in the item table, which it is dragged by.
     static void JigsawPiece(PintuItem& piece, engine::ReadContext& ctx);
+    // A rail that is not empty.
+    static void Rail(Level7_MoveByMouse& slider, engine::ReadContext& ctx);
 };
 
 }  // namespace Qiro

@@ -206,7 +206,8 @@ void RegisterMechanismTypes(engine::TypeRegistry& registry) {
         .Extends<MoveFixedDir>()
         .Field("minX", &Level7_MoveByMouse::minX)
         .Field("maxX", &Level7_MoveByMouse::maxX)
-        .Field("jLerpMove", &Level7_MoveByMouse::jLerpMove);
+        .Field("jLerpMove", &Level7_MoveByMouse::jLerpMove)
+        .AfterRead(&MinigamesChecks::Rail);
     registry.Component<QLerpMove>("QLerpMove")
         .Field("isX", &QLerpMove::isX)
         .Field("isY", &QLerpMove::isY)

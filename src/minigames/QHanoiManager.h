@@ -4,7 +4,8 @@
 // Content:
 //   "itemArray"       the disc templates, smallest first: element i is disc i; each
 //                     template's name is also its sprite's name in the item atlas (the
-//                     picture dragged under the finger)
+//                     picture dragged under the finger); give them no collider, as the
+//                     pillar takes the drag and the drop
 //   "pillarRootPos"   the three pillar objects, in order; the third is the goal. Give each
 //                     a collider to take drags and drops; they hold no children but discs
 //   "initColumnIndex" the pillar (0, 1, 2) that holds every disc in a new game

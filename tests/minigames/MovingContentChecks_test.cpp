@@ -1,4 +1,4 @@
-// Mistakes in the content of the tower and the jigsaw, reported with their file and
+// Mistakes in the content of the tower, the jigsaw and a slider, reported with their file and
 // object when the scene loads; the scene still plays.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ TEST_F(MovingContentChecks, EachMistakeIsReportedWhereItIsAndNothingFailsInPlay)
         "Scenes/Broken.json: Picture: PintuManager: 4 slots for 3 pieces (PintuItem children)",
         "Scenes/Broken.json: Picture: PintuManager: InitPosArray of row 21 does not fit: piece 0 lies in two slots",
         "Scenes/Broken.json: Picture/Piece2: PintuItem: no row 99 in Configs/BagItemCfg: the piece cannot be dragged",
+        "Scenes/Broken.json: Rail: Level7_MoveByMouse: minX 2 is above maxX 1: the slider is held at maxX",
         // What the game does about them as the room starts.
         "QHanoiManager on 'Tower': pillarRootPos needs 3 pillars; the tower is not set up",
         "PintuManager on 'Picture': the layout of puzzle 21 does not fit its pieces (piece 0 lies in two slots); repaired",
@@ -27,6 +28,8 @@ TEST_F(MovingContentChecks, EachMistakeIsReportedWhereItIsAndNothingFailsInPlay)
     EXPECT_EQ(harness->Logs().Diagnostics().size(), mistakes.size()) << "and nothing else";
 
     Drag("Tower/Pillar0", "Tower/Pillar1");
+    Drag("Rail", "Tower/Pillar1");
+    EXPECT_FLOAT_EQ(Object("Rail").GetTransform().GetPosition().x, 1);
     Drag("Picture/Piece2", "Picture/Piece0");  // no row: no drag
     EXPECT_NE(harness->Find("Picture/Piece2"), nullptr);
     Drag("Picture/Piece1", "Picture/Piece0");  // swapped, with nothing to report to
