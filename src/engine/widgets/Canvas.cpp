@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -23,7 +24,7 @@ std::vector<Canvas*>& EnabledCanvases() {
 const std::vector<Canvas*>& Canvas::GetAllEnabled() { return EnabledCanvases(); }
 
 void Canvas::Awake() {
-    if (!dynamic_cast<RectTransform*>(&GetTransform())) GetGameObject().AddComponent<RectTransform>();
+    if (!FastCast<RectTransform*>(&GetTransform())) GetGameObject().AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
@@ -77,7 +78,7 @@ void Canvas::UpdateLayout() {
 
 void Canvas::FitToScreen() {
     if (auto* scaler = GetGameObject().GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) scaler->Apply(*this);
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = FastCast<RectTransform*>(&GetTransform());
     if (!rect) return;
     const float width = static_cast<float>(Screen::GetWidth());
     const float height = static_cast<float>(Screen::GetHeight());

@@ -1,5 +1,6 @@
 #include "engine/widgets/Graphic.h"
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -23,13 +24,13 @@ std::shared_ptr<Material> Graphic::GetMaterialForRendering() {
     std::shared_ptr<Material> material = m_Material;
     for (const auto& component : GetGameObject().GetAllComponents()) {
         if (!component->IsActiveAndEnabled()) continue;
-        if (auto* modifier = dynamic_cast<IMaterialModifier*>(component.get())) material = modifier->GetModifiedMaterial(material);
+        if (auto* modifier = FastCast<IMaterialModifier*>(component.get())) material = modifier->GetModifiedMaterial(material);
     }
     m_MaterialDirty = false;
     return material ? material : DefaultMaterial();
 }
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const { return FastCast<RectTransform*>(&GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const { return Canvas::FindFor(GetGameObject()); }
 
@@ -40,7 +41,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {
     for (GameObject* go = &GetGameObject(); go; go = go->GetParentObject()) {
         for (const auto& component : go->GetAllComponents()) {
             if (!component->IsActiveAndEnabled()) continue;
-            if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component.get())) {
+            if (auto* filter = FastCast<ICanvasRaycastFilter*>(component.get())) {
                 if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
             }
         }
@@ -63,7 +64,7 @@ const std::vector<UIVertex>& Graphic::BuildVertices() {
     PopulateMesh(m_Vertices);
     for (const auto& component : GetGameObject().GetAllComponents()) {
         if (!component->IsActiveAndEnabled()) continue;
-        if (auto* modifier = dynamic_cast<IMeshModifier*>(component.get())) modifier->ModifyMesh(m_Vertices);
+        if (auto* modifier = FastCast<IMeshModifier*>(component.get())) modifier->ModifyMesh(m_Vertices);
     }
     m_VerticesDirty = false;
     return m_Vertices;

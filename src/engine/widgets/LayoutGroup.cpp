@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/LayoutUtility.h"
 #include "engine/widgets/RectTransform.h"
@@ -12,7 +13,7 @@ const std::vector<RectTransform*>& LayoutGroup::CollectChildren() {
     m_Children.clear();
     const int count = GetTransform().GetChildCount();
     for (int i = 0; i < count; ++i) {
-        auto* child = dynamic_cast<RectTransform*>(GetTransform().GetChild(i));
+        auto* child = FastCast<RectTransform*>(GetTransform().GetChild(i));
         if (!child || !child->GetGameObject().IsActiveInHierarchy() || LayoutUtility::IgnoresLayout(child->GetGameObject())) continue;
         m_Children.push_back(child);
     }

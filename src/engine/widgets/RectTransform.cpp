@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(GetParent())) return parent->GetRect();
+    if (const auto* parent = FastCast<const RectTransform*>(GetParent())) return parent->GetRect();
     return {};
 }
 
@@ -114,7 +115,7 @@ void RectTransform::RefreshLayout() {
 void RectTransform::RefreshChildren() {
     const int count = GetChildCount();
     for (int i = 0; i < count; ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->RefreshLayout();
+        if (auto* child = FastCast<RectTransform*>(GetChild(i))) child->RefreshLayout();
     }
 }
 

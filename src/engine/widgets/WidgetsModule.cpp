@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -65,14 +66,14 @@ void WidgetsModule::EmitObject(DrawList& list, GameObject& object, const Matrix4
         }
     }
     for (const auto& component : object.GetAllComponents()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = FastCast<Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         graphic->SetDepth(graphicDepth++);
         graphic->EmitDraw(list, toScreen, pixelsPerUnit, keys);
     }
     // A mask clips what lies below it (its own graphic is not clipped by itself).
     const auto* mask = object.GetComponent<RectMask2D>();
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    const auto* rect = FastCast<const RectTransform*>(&object.GetTransform());
     if (mask && mask->IsActiveAndEnabled() && rect) {
         Vector3 corners[4];
         rect->GetWorldCorners(corners);
