@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageCall.h"
 #include "engine/core/Runtime.h"
@@ -123,6 +124,7 @@ void GameObject::SetParentObject(GameObject* parent, int siblingIndex) {
     }
     if (parent && &parent->GetScene() != m_Scene) MoveToScene(parent->GetScene());
     RefreshActiveInHierarchy();
+    LayoutVersion::Changed();
 }
 
 void GameObject::MoveToScene(Scene& scene) {

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -95,6 +96,7 @@ void Transform::SetSiblingIndex(int index) {
     auto moving = std::move(list[static_cast<std::size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, std::move(moving));
+    LayoutVersion::Changed();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(GetGameObject().OwnerList().size()) - 1); }
@@ -119,7 +121,7 @@ Vector3 Transform::GetPosition() const {
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = GetParent();
-    m_LocalPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::GetRotation() const {

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -29,7 +30,10 @@ public:
     void SetAsLastSibling();
 
     Vector3 GetLocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 position) { m_LocalPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        if (m_TracksLayout && position != m_LocalPosition) LayoutVersion::Changed();
+        m_LocalPosition = position;
+    }
     Quaternion GetLocalRotation() const { return m_LocalRotation; }
     void SetLocalRotation(Quaternion rotation) { m_LocalRotation = glm::normalize(rotation); }
     Vector3 GetLocalEulerAngles() const { return EulerFromQuaternion(m_LocalRotation); }
@@ -54,7 +58,7 @@ public:
     Vector3 TransformDirection(Vector3 local) const;
     Vector3 InverseTransformDirection(Vector3 world) const;
 
-    void Translate(Vector3 delta) { m_LocalPosition += delta; }
+    void Translate(Vector3 delta) { SetLocalPosition(m_LocalPosition + delta); }
     // Rotates about the local axes by Euler angles in degrees.
     void Rotate(Vector3 degrees) { m_LocalRotation = glm::normalize(m_LocalRotation * QuaternionFromEuler(degrees)); }
 
@@ -62,12 +66,16 @@ protected:
     // Called on this transform after its parent changed, so that derived transforms can
     // refresh what depends on the parent.
     virtual void OnParentChanged() {}
+    // For transforms whose position a layout pass reads (UI rects): moving one counts as a
+    // layout change (LayoutVersion).
+    void TrackLayout() { m_TracksLayout = true; }
 
 private:
     friend class GameObject;
     Vector3 m_LocalPosition{0, 0, 0};
     Quaternion m_LocalRotation{1, 0, 0, 0};
     Vector3 m_LocalScale{1, 1, 1};
+    bool m_TracksLayout = false;
 };
 
 }  // namespace engine

@@ -73,7 +73,12 @@ const Canvas& Canvas::GetSortingCanvas() const {
 void Canvas::UpdateLayout() {
     if (!IsRootCanvas()) return;
     if (m_RenderMode != RenderMode::WorldSpace) FitToScreen();
+    // With nothing changed the pass would set nothing.
+    const std::uint64_t before = LayoutVersion::Current();
+    if (before == m_LaidOutAt) return;
     LayoutRebuilder::Rebuild(*this);
+    // A pass that moved something runs again the next time, as it has to until it settles.
+    if (LayoutVersion::Current() == before) m_LaidOutAt = before;
 }
 
 void Canvas::FitToScreen() {
