@@ -2,13 +2,19 @@
 
 #include <cctype>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialog/DialogManager.h"
+#include "engine/drive/TargetLookup.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/RectTransform.h"
+#include "framework/BagItemVo.h"
 #include "framework/DialogVo.h"
+#include "framework/LevelVo.h"
 #include "framework/NBDirector.h"
 #include "StoryFixture.h"
 
@@ -69,6 +75,53 @@ TEST(DemoDialogsTest, EveryLineAndNameOfEveryDialogFitsThePanelInEveryLanguage) 
     std::ostringstream all;
     for (const std::string& misfit : misfits) all << misfit << "\n";
     EXPECT_TRUE(misfits.empty()) << misfits.size() << " lines do not fit:\n" << all.str();
+}
+
+engine::Text& TextAt(std::string_view path) {
+    const auto found = engine::drive::FindTarget(path);
+    if (!found) throw std::runtime_error(found.Message());
+    engine::Text* text = (*found)->GetComponent<engine::Text>();
+    if (!text) throw std::runtime_error(engine::Str(path, " has no text"));
+    return *text;
+}
+
+// The short labels have boxes sized for English; a name twice as wide in another
+// language must still stand on one line inside its box.
+TEST(DemoDialogsTest, EveryLevelNameAndItemNameFitsItsLabelInEveryLanguage) {
+    Harness harness(testing_support::HarnessOptions{
+        .content = testing_support::DemoContent(), .scene = "Hall", .install = escape_system::InstallEscapeSystem});
+    harness.Step();
+    struct Label {
+        const char* what;
+        engine::Text& text;
+        std::vector<std::pair<int, const Qiro::LangText*>> names;
+    };
+    std::vector<Label> labels{{"the HUD's level name", TextAt("NBUICanvas/GameUI/LevelName/SceneNameTxt"), {}},
+                              {"the exit label", TextAt("NBUICanvas/GameUI/LoadSceneTip/SceneName"), {}},
+                              {"the item name tip", TextAt("ms_dj_feature_root/NameCanvas/NamePlate/ItemName"), {}}};
+    for (const auto& [id, level] : Qiro::LevelVoCfgMgr::SP().ItemTable()) {
+        labels[0].names.emplace_back(id, &level.LangTxt);
+        labels[1].names.emplace_back(id, &level.LangTxt);
+    }
+    for (const auto& [id, item] : Qiro::BagItemVoCfgMgr::SP().ItemTable()) labels[2].names.emplace_back(id, &item.LangTxt);
+
+    std::vector<std::string> misfits;
+    for (std::string_view language : engine::Localization::kLanguages) {
+        ASSERT_TRUE(engine::Localization::Current()->SetLanguage(language));
+        for (Label& label : labels) {
+            ASSERT_FALSE(label.names.empty()) << label.what;
+            for (const auto& [id, name] : label.names) {
+                label.text.SetText(name->Get(language));
+                ASSERT_FALSE(label.text.GetText().empty()) << label.what << " of " << id << " in \"" << language << "\"";
+                if (std::string misfit = Misfit(label.text, true); !misfit.empty()) {
+                    misfits.push_back(engine::Str(label.what, " of ", id, " in \"", language, "\": ", label.text.GetText(), ":", misfit));
+                }
+            }
+        }
+    }
+    std::ostringstream all;
+    for (const std::string& misfit : misfits) all << misfit << "\n";
+    EXPECT_TRUE(misfits.empty()) << misfits.size() << " names do not fit:\n" << all.str();
 }
 
 TEST(DemoDialogsTest, EachLineShowsThePortraitOfItsSideFromTheUIAtlas) {

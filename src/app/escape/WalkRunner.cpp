@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 
@@ -11,6 +9,7 @@
 #include "Player.h"
 #include "PlayerBackend.h"
 #include "WalkScript.h"
+#include "WalkScriptReader.h"
 #include "WalkVerbs.h"
 #include "engine/core/Log.h"
 #include "framework/AtomicFile.h"
@@ -18,6 +17,8 @@
 namespace escape_player {
 namespace fs = std::filesystem;
 namespace {
+
+using engine::Str;
 
 // A new empty folder under the system's temporary folder, removed with the object.
 class ScratchFolder {
@@ -38,11 +39,12 @@ private:
     fs::path m_Path;
 };
 
-bool ReadScript(const fs::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// The scene a `start scene` line names; empty without one.
+std::string StartScene(const WalkScript& script) {
+    for (const WalkStep& step : script.steps) {
+        if (step.verb->name == "start scene") return step.args[0];
+    }
+    return {};
 }
 
 bool StartGame(GameSession& game) { return game.Start() && RunFirstFrame(game); }
@@ -70,23 +72,27 @@ int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, st
         return Nimbo::AtomicFile::Totals{now.writes - writesBefore.writes, now.seconds - writesBefore.seconds};
     };
     std::size_t done = 0;
-    auto failed = [&](int line, const std::string& message) {
+    auto failed = [&](const WalkStep& step, const std::string& message) {
         const double real = elapsed();
-        out << script.file << ":" << line << ": " << message << "\n";
-        out << "escape: " << script.file << " stopped after " << done << " of " << script.steps.size() << " steps, ";
+        out << script.Where(step) << ": " << message << "\n";
+        out << "escape: " << script.File() << " stopped after " << done << " of " << script.steps.size() << " steps, ";
         PrintPace(out, context, real, writes());
         return 1;
     };
     auto noStart = [&game] { return "expected the game to start, found " + game.StartFailure(); };
     for (const WalkStep& step : script.steps) {
-        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(step.line, noStart());
-        if (const engine::drive::Outcome outcome = step.verb->run(context, step); !outcome) return failed(step.line, outcome.Message());
+        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(step, noStart());
+        if (const engine::drive::Outcome outcome = step.verb->run(context, step); !outcome) return failed(step, outcome.Message());
         ++done;
     }
     // A script that plays nothing still checks that the game starts.
-    if (!game.IsRunning() && !StartGame(game)) return failed(script.steps.empty() ? 1 : script.steps.back().line, noStart());
+    if (!game.IsRunning() && !StartGame(game)) {
+        WalkStep first;
+        first.line = 1;
+        return failed(script.steps.empty() ? first : script.steps.back(), noStart());
+    }
     const double real = elapsed();
-    out << "escape: " << script.file << " passed: " << script.steps.size() << " steps, ";
+    out << "escape: " << script.File() << " passed: " << script.steps.size() << " steps, ";
     PrintPace(out, context, real, writes());
     return 0;
 }
@@ -107,13 +113,11 @@ int RunWalkthrough(const PlayerOptions& options, std::ostream& out) {
     if (!options.language.empty() && !ParseLanguage(options.language, session.language, out)) return 2;
 
     const std::string file = options.script.string();
-    std::string text;
-    if (!ReadScript(options.script, text)) {
-        out << "escape: cannot read the script " << file << "\n";
-        return 2;
-    }
     std::vector<std::string> errors;
-    const WalkScript script = ParseWalkScript(text, file, errors);
+    const WalkScript script = WalkScriptReader(options.content).Read(options.script, errors);
+    if (const std::string scene = StartScene(script); !scene.empty() && !options.scene.empty() && scene != options.scene) {
+        errors.push_back(Str("escape: --scene ", options.scene, " and the script's start scene ", scene, " disagree"));
+    }
     for (const std::string& error : errors) out << error << "\n";
     if (!errors.empty()) {
         out << "escape: " << file << " has " << errors.size() << (errors.size() == 1 ? " error" : " errors") << "; nothing was played\n";
