@@ -85,6 +85,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
         m_Components.insert(m_Components.begin(), std::move(transform));
     }
     m_Transform = static_cast<Transform*>(m_Components.front().get());
+    m_Transform->MarkWorldChanged();
     Runtime::Current().GetLifecycle().Sync(*m_Transform);
 }
 
@@ -125,6 +126,7 @@ void GameObject::SetParentObject(GameObject* parent, int siblingIndex) {
     if (parent && &parent->GetScene() != m_Scene) MoveToScene(parent->GetScene());
     RefreshActiveInHierarchy();
     LayoutVersion::Changed();
+    GetTransform().MarkWorldChanged();
 }
 
 void GameObject::MoveToScene(Scene& scene) {

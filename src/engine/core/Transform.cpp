@@ -32,6 +32,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         m_LocalScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                         parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                         parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z};
+        MarkWorldChanged();
     }
     OnParentChanged();
     Runtime::Current().GetLifecycle().SyncTree(self);
@@ -107,12 +108,29 @@ Matrix4x4 Transform::GetLocalMatrix() const {
     return glm::scale(m, m_LocalScale);
 }
 
-Matrix4x4 Transform::GetLocalToWorldMatrix() const {
-    const Transform* parent = GetParent();
-    return parent ? parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
+void Transform::MarkWorldChanged() {
+    if (m_WorldChanged && m_WorldInverseChanged) return;
+    m_WorldChanged = m_WorldInverseChanged = true;
+    // Before it is attached, a transform has no children yet.
+    if (!IsAttached()) return;
+    for (const auto& child : GetGameObject().GetChildren()) child->GetTransform().MarkWorldChanged();
 }
 
-Matrix4x4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
+Matrix4x4 Transform::GetLocalToWorldMatrix() const {
+    // Made from the parent's, up to the root, and kept until it or an ancestor moves.
+    if (!m_WorldChanged) return m_World;
+    const Transform* parent = GetParent();
+    m_World = parent ? parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
+    m_WorldChanged = false;
+    return m_World;
+}
+
+Matrix4x4 Transform::GetWorldToLocalMatrix() const {
+    if (!m_WorldInverseChanged && !m_WorldChanged) return m_WorldInverse;
+    m_WorldInverse = glm::inverse(GetLocalToWorldMatrix());
+    m_WorldInverseChanged = false;
+    return m_WorldInverse;
+}
 
 Vector3 Transform::GetPosition() const {
     const Transform* parent = GetParent();
@@ -131,7 +149,7 @@ Quaternion Transform::GetRotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = GetParent();
-    m_LocalRotation = glm::normalize(parent ? glm::inverse(parent->GetRotation()) * world : world);
+    SetLocalRotation(parent ? glm::inverse(parent->GetRotation()) * world : world);
 }
 
 Vector3 Transform::GetLossyScale() const {

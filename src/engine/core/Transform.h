@@ -31,15 +31,17 @@ public:
 
     Vector3 GetLocalPosition() const { return m_LocalPosition; }
     void SetLocalPosition(Vector3 position) {
-        if (m_TracksLayout && position != m_LocalPosition) LayoutVersion::Changed();
+        if (position == m_LocalPosition) return;
+        if (m_TracksLayout) LayoutVersion::Changed();
         m_LocalPosition = position;
+        MarkWorldChanged();
     }
     Quaternion GetLocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(Quaternion rotation) { m_LocalRotation = glm::normalize(rotation); }
+    void SetLocalRotation(Quaternion rotation) { SetPlacement(m_LocalRotation, glm::normalize(rotation)); }
     Vector3 GetLocalEulerAngles() const { return EulerFromQuaternion(m_LocalRotation); }
-    void SetLocalEulerAngles(Vector3 degrees) { m_LocalRotation = QuaternionFromEuler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetPlacement(m_LocalRotation, QuaternionFromEuler(degrees)); }
     Vector3 GetLocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vector3 scale) { m_LocalScale = scale; }
+    void SetLocalScale(Vector3 scale) { SetPlacement(m_LocalScale, scale); }
 
     Vector3 GetPosition() const;
     void SetPosition(Vector3 world);
@@ -60,22 +62,42 @@ public:
 
     void Translate(Vector3 delta) { SetLocalPosition(m_LocalPosition + delta); }
     // Rotates about the local axes by Euler angles in degrees.
-    void Rotate(Vector3 degrees) { m_LocalRotation = glm::normalize(m_LocalRotation * QuaternionFromEuler(degrees)); }
+    void Rotate(Vector3 degrees) { SetLocalRotation(m_LocalRotation * QuaternionFromEuler(degrees)); }
+
+    // For transforms whose position a layout pass reads (a child a layout group places):
+    // moving one counts as a layout change (LayoutVersion).
+    void TrackLayout() { m_TracksLayout = true; }
+    bool TracksLayout() const { return m_TracksLayout; }
+
+    // The world matrices of this transform and of everything below it must be made again
+    // (its placement or its parent changed).
+    void MarkWorldChanged();
 
 protected:
     // Called on this transform after its parent changed, so that derived transforms can
     // refresh what depends on the parent.
     virtual void OnParentChanged() {}
-    // For transforms whose position a layout pass reads (UI rects): moving one counts as a
-    // layout change (LayoutVersion).
-    void TrackLayout() { m_TracksLayout = true; }
 
 private:
     friend class GameObject;
+    // Sets a rotation or a scale, counting a move only when it changes.
+    template <class T>
+    void SetPlacement(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkWorldChanged();
+    }
+
     Vector3 m_LocalPosition{0, 0, 0};
     Quaternion m_LocalRotation{1, 0, 0, 0};
     Vector3 m_LocalScale{1, 1, 1};
     bool m_TracksLayout = false;
+    // The world matrix and its inverse as last made. A transform whose world is up to date
+    // has ancestors whose worlds are too, so marking stops at one already marked.
+    mutable Matrix4x4 m_World{1};
+    mutable Matrix4x4 m_WorldInverse{1};
+    mutable bool m_WorldChanged = true;
+    mutable bool m_WorldInverseChanged = true;
 };
 
 }  // namespace engine

@@ -80,13 +80,14 @@ void Graphic::FillDrawItem(DrawItem& item) {
     item.uv = {0, 0, 1, 1};
 }
 
-void Graphic::EmitDraw(DrawList& list, const Matrix4x4& toScreen, float pixelsPerUnit, const DrawItem& sortKeys) {
+void Graphic::EmitDraw(DrawList& list, const Matrix4x4& toScreen, const Matrix4x4& toWorld, float pixelsPerUnit,
+                       const DrawItem& sortKeys) {
     const std::vector<UIVertex>& vertices = BuildVertices();
     DrawItem item = sortKeys;
     item.kind = GetDrawKind();
     FillDrawItem(item);
     const Rect picture = item.uv;
-    const Matrix4x4 toPixels = toScreen * GetTransform().GetLocalToWorldMatrix();
+    const Matrix4x4 toPixels = toScreen * toWorld;
     const Color tint = m_TintColor;
     // Kept until the next draw, so the pointer in the item outlives the frame.
     m_RenderMaterial = GetMaterialForRendering();

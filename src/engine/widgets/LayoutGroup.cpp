@@ -40,7 +40,9 @@ void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
-    // Only changes are applied: every rect setter re-places the child's subtree.
+    // Only changes are applied: every rect setter re-places the child's subtree. From now
+    // on moving the child by hand is a change the group undoes at its next pass.
+    child.TrackLayout();
     const Vector2 topLeft{0, 1};
     if (child.GetAnchorMin() != topLeft) child.SetAnchorMin(topLeft);
     if (child.GetAnchorMax() != topLeft) child.SetAnchorMax(topLeft);

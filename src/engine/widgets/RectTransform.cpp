@@ -30,7 +30,7 @@ void RectTransform::Place(Vector2 anchored) {
     const Vector2 reference = AnchorReference();
     const bool moved = reference != m_PlacedReference;
     m_PlacedReference = reference;
-    if (moved) LayoutVersion::Changed();
+    if (moved && TracksLayout()) LayoutVersion::Changed();
     const Vector3 local = GetLocalPosition();
     SetLocalPosition({m_PlacedReference.x + anchored.x, m_PlacedReference.y + anchored.y, local.z});
 }

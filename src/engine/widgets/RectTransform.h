@@ -19,7 +19,6 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() { TrackLayout(); }
 
     Vector2 GetAnchorMin() const { return m_AnchorMin; }
     void SetAnchorMin(Vector2 anchor);

@@ -55,8 +55,7 @@ bool PngFile::Encode(const std::uint8_t* pixels, int width, int height, int pitc
         for (std::size_t i = 4; i < rowBytes; ++i) row[1 + i] = static_cast<std::uint8_t>(source[i] - source[i - 4]);
     }
 
-    m_Out.clear();
-    m_Out.insert(m_Out.end(), kSignature, kSignature + 8);
+    m_Out.assign(kSignature, kSignature + 8);
     std::uint8_t header[13] = {};
     header[0] = static_cast<std::uint8_t>(width >> 24), header[1] = static_cast<std::uint8_t>(width >> 16);
     header[2] = static_cast<std::uint8_t>(width >> 8), header[3] = static_cast<std::uint8_t>(width);
