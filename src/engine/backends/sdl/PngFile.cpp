@@ -18,6 +18,16 @@ void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.insert(out.end(), bytes, bytes + 4);
 }
 
+bool IsOpaque(const std::uint8_t* pixels, int width, int height, int pitch) {
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width; ++x) {
+            if (row[4 * x + 3] != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 struct PngFile::Deflater {
@@ -26,7 +36,7 @@ struct PngFile::Deflater {
 };
 
 PngFile::PngFile() : m_Deflater(new Deflater) {
-    m_Deflater->ready = deflateInit(&m_Deflater->stream, Z_BEST_SPEED) == Z_OK;
+    m_Deflater->ready = deflateInit2(&m_Deflater->stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK;
 }
 
 PngFile::~PngFile() {
@@ -45,14 +55,23 @@ void PngFile::AppendChunk(const char (&type)[5], const std::uint8_t* data, std::
 
 bool PngFile::Encode(const std::uint8_t* pixels, int width, int height, int pitch) {
     if (!m_Deflater->ready || width <= 0 || height <= 0) return false;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    // A screen is opaque: then its alpha is left out, a quarter less to compress.
+    const bool opaque = IsOpaque(pixels, width, height, pitch);
+    const std::size_t channels = opaque ? 3 : 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
     m_Rows.resize((rowBytes + 1) * static_cast<std::size_t>(height));
     std::uint8_t* row = m_Rows.data();
     for (int y = 0; y < height; ++y, row += rowBytes + 1) {
         const std::uint8_t* source = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
         row[0] = kFilterSub;
-        std::memcpy(row + 1, source, 4);
-        for (std::size_t i = 4; i < rowBytes; ++i) row[1 + i] = static_cast<std::uint8_t>(source[i] - source[i - 4]);
+        std::uint8_t previous[4] = {0, 0, 0, 0};
+        std::uint8_t* out = row + 1;
+        for (int x = 0; x < width; ++x, source += 4, out += channels) {
+            for (std::size_t c = 0; c < channels; ++c) {
+                out[c] = static_cast<std::uint8_t>(source[c] - previous[c]);
+                previous[c] = source[c];
+            }
+        }
     }
 
     m_Out.assign(kSignature, kSignature + 8);
@@ -61,8 +80,8 @@ bool PngFile::Encode(const std::uint8_t* pixels, int width, int height, int pitc
     header[2] = static_cast<std::uint8_t>(width >> 8), header[3] = static_cast<std::uint8_t>(width);
     header[4] = static_cast<std::uint8_t>(height >> 24), header[5] = static_cast<std::uint8_t>(height >> 16);
     header[6] = static_cast<std::uint8_t>(height >> 8), header[7] = static_cast<std::uint8_t>(height);
-    header[8] = 8;  // bits per channel
-    header[9] = 6;  // RGBA
+    header[8] = 8;                 // bits per channel
+    header[9] = opaque ? 2 : 6;  // RGB or RGBA
     AppendChunk("IHDR", header, sizeof header);
 
     // The deflated rows are written in place after the chunk's length and type, then the

@@ -6,10 +6,11 @@
 
 namespace engine {
 
-// Writes 8-bit RGBA pixels as a PNG. Screenshots are written while a script or a test
-// waits for them, so the picture is deflated at zlib's fastest level with each row
-// filtered by its left neighbour (flat areas of a game's screen then shrink to runs).
-// The compressor and its buffers are kept from one picture to the next.
+// Writes 8-bit RGBA pixels as a PNG (as RGB when every pixel is opaque, as a screen is).
+// Screenshots are written while a script or a test waits for them, so the picture is
+// deflated at zlib's fastest level, as runs only, with each row filtered by its left
+// neighbour (flat areas of a game's screen then become runs of zeros). The compressor and
+// its buffers are kept from one picture to the next.
 class PngFile {
 public:
     PngFile();
