@@ -89,10 +89,12 @@ bool ReadFile(const std::string& path, CipherBuffer& buffer, bool& opened, std::
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     opened = fd >= 0;
     if (!opened) return false;
+    // Room for the cipher's two words, and one byte more to see the end of the file.
+    constexpr std::size_t kSpare = 8 + 1;
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) buffer.Reserve(static_cast<std::size_t>(status.st_size) + 8);
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) buffer.Reserve(static_cast<std::size_t>(status.st_size) + kSpare);
     for (;;) {
-        buffer.Reserve(buffer.size + 8 + 1);  // room to see the end of the file
+        if (buffer.capacity - buffer.size < kSpare) buffer.Reserve(buffer.size + kChunk);
         const ssize_t got = ::read(fd, buffer.bytes.get() + buffer.size, buffer.capacity - buffer.size);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
@@ -102,7 +104,6 @@ bool ReadFile(const std::string& path, CipherBuffer& buffer, bool& opened, std::
         }
         if (got == 0) break;
         buffer.size += static_cast<std::size_t>(got);
-        if (buffer.capacity - buffer.size < 8 + 1) buffer.Reserve(buffer.size + kChunk);
     }
     ::close(fd);
     return true;
