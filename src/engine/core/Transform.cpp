@@ -109,8 +109,8 @@ Matrix4x4 Transform::GetLocalMatrix() const {
 }
 
 void Transform::MarkWorldChanged() {
-    if (m_WorldChanged && m_WorldInverseChanged) return;
-    m_WorldChanged = m_WorldInverseChanged = true;
+    if (m_Stale == kStaleAll) return;
+    m_Stale = kStaleAll;
     // Before it is attached, a transform has no children yet.
     if (!IsAttached()) return;
     for (const auto& child : GetGameObject().GetChildren()) child->GetTransform().MarkWorldChanged();
@@ -118,17 +118,17 @@ void Transform::MarkWorldChanged() {
 
 Matrix4x4 Transform::GetLocalToWorldMatrix() const {
     // Made from the parent's, up to the root, and kept until it or an ancestor moves.
-    if (!m_WorldChanged) return m_World;
+    if (!(m_Stale & kStaleWorld)) return m_World;
     const Transform* parent = GetParent();
     m_World = parent ? parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
-    m_WorldChanged = false;
+    m_Stale &= ~kStaleWorld;
     return m_World;
 }
 
 Matrix4x4 Transform::GetWorldToLocalMatrix() const {
-    if (!m_WorldInverseChanged && !m_WorldChanged) return m_WorldInverse;
+    if (!(m_Stale & (kStaleInverse | kStaleWorld))) return m_WorldInverse;
     m_WorldInverse = glm::inverse(GetLocalToWorldMatrix());
-    m_WorldInverseChanged = false;
+    m_Stale &= ~kStaleInverse;
     return m_WorldInverse;
 }
 
@@ -143,8 +143,11 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::GetRotation() const {
+    if (!(m_Stale & kStaleRotation)) return m_WorldRotation;
     const Transform* parent = GetParent();
-    return parent ? parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+    m_WorldRotation = parent ? parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+    m_Stale &= ~kStaleRotation;
+    return m_WorldRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -153,8 +156,11 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::GetLossyScale() const {
+    if (!(m_Stale & kStaleScale)) return m_WorldScale;
     const Transform* parent = GetParent();
-    return parent ? parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+    m_WorldScale = parent ? parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+    m_Stale &= ~kStaleScale;
+    return m_WorldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -92,12 +92,15 @@ private:
     Quaternion m_LocalRotation{1, 0, 0, 0};
     Vector3 m_LocalScale{1, 1, 1};
     bool m_TracksLayout = false;
-    // The world matrix and its inverse as last made. A transform whose world is up to date
-    // has ancestors whose worlds are too, so marking stops at one already marked.
+    // The world placement as last made: what of it is out of date is in m_Stale. A transform
+    // with any of it up to date has ancestors with the same up to date, so marking stops at
+    // a transform already marked whole.
+    enum StalePart : unsigned char { kStaleWorld = 1, kStaleInverse = 2, kStaleRotation = 4, kStaleScale = 8, kStaleAll = 15 };
     mutable Matrix4x4 m_World{1};
     mutable Matrix4x4 m_WorldInverse{1};
-    mutable bool m_WorldChanged = true;
-    mutable bool m_WorldInverseChanged = true;
+    mutable Quaternion m_WorldRotation{1, 0, 0, 0};
+    mutable Vector3 m_WorldScale{1, 1, 1};
+    mutable unsigned char m_Stale = kStaleAll;
 };
 
 }  // namespace engine

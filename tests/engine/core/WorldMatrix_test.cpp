@@ -14,8 +14,9 @@ using engine::GameObject;
 using engine::Matrix4x4;
 using engine::Transform;
 
-// A transform's world matrix is kept between changes; after each change below, every
-// transform of a small tree must answer what the product of its chain's local matrices is.
+// A transform's world placement (matrix, inverse, rotation, scale) is kept between changes;
+// after each change below, every transform of a small tree must answer what its chain's
+// local values give.
 class WorldMatrixTest : public ::testing::Test {
 protected:
     WorldMatrixTest()
@@ -32,11 +33,21 @@ protected:
         const Transform* parent = transform.GetParent();
         return parent ? ByHand(*parent) * transform.GetLocalMatrix() : transform.GetLocalMatrix();
     }
+    static engine::Quaternion RotationByHand(const Transform& transform) {
+        const Transform* parent = transform.GetParent();
+        return parent ? RotationByHand(*parent) * transform.GetLocalRotation() : transform.GetLocalRotation();
+    }
+    static engine::Vector3 ScaleByHand(const Transform& transform) {
+        const Transform* parent = transform.GetParent();
+        return parent ? ScaleByHand(*parent) * transform.GetLocalScale() : transform.GetLocalScale();
+    }
     void ExpectAllUpToDate(const std::string& after) {
         for (GameObject* object : {&root, &arm, &hand, &other}) {
             const Transform& transform = object->GetTransform();
             EXPECT_EQ(transform.GetLocalToWorldMatrix(), ByHand(transform)) << object->GetName() << " after " << after;
             EXPECT_EQ(transform.GetWorldToLocalMatrix(), glm::inverse(ByHand(transform))) << object->GetName() << " after " << after;
+            EXPECT_EQ(transform.GetRotation(), RotationByHand(transform)) << object->GetName() << " after " << after;
+            EXPECT_EQ(transform.GetLossyScale(), ScaleByHand(transform)) << object->GetName() << " after " << after;
         }
     }
 
