@@ -12,6 +12,10 @@
 #include "engine/drive/TargetLookup.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/LMUIConfig.h"
+#include "framework/NBEventManager.h"
+#include "game/QCatPuzzleGame.h"
+#include "game/QGameSaveDataManager.h"
+#include "hints/QGuideActions.h"
 #include "ui/NBUIMananger.h"
 
 namespace bench_hall {
@@ -25,6 +29,7 @@ DemoHall::DemoHall(const std::string& name) : m_Data(std::filesystem::temp_direc
     escape_system::InstallEscapeSystem(*m_Engine);
     m_Engine->GetRuntime().Boot("Hall");
     ReadPipsFirstWords();
+    EndTheGuide();
     Seconds(2);  // Pip awake, every machine in its resting state
 }
 
@@ -46,6 +51,12 @@ void DemoHall::ReadPipsFirstWords() {
         panel->UpdateDialog();
         Frame();
     }
+}
+
+void DemoHall::EndTheGuide() {
+    Qiro::QCatPuzzleGame::Instance()->GetQGameSaveDataManager().SetIsGuide(true);
+    Nimbo::NBEventManager::SP().ExecuteEvent(Qiro::QGuideOver::kGuideOver);
+    Frame();
 }
 
 void DemoHall::TakeOutTheRoom() {

@@ -14,9 +14,9 @@ class Engine;
 
 namespace bench_hall {
 
-// The demo's Hall headless, once Pip has spoken and every machine rests in its state (the
-// cabinet, pick-ups, latch and pins waiting on other machines check them each frame), on
-// a fresh data folder of its own.
+// The demo's Hall headless, once Pip has spoken, the first-time guide is over and every
+// machine rests in its state (the cabinet, pick-ups, latch, pins and the guide's step
+// watches waiting on other machines check them each frame), on a fresh data folder of its own.
 class DemoHall {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -38,6 +38,9 @@ public:
 
 private:
     void ReadPipsFirstWords();
+    // The guide over, as its skip control leaves it (without the summary panel): its mask
+    // gone, so that the finger reaches the room.
+    void EndTheGuide();
 
     std::filesystem::path m_Data;
     std::unique_ptr<engine::Engine> m_Engine;

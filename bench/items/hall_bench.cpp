@@ -1,4 +1,4 @@
-// Whole frames of the demo's Hall (bench_hall::DemoHall): idle, and with the teacup dragged
+// Whole frames of the demo's Hall at rest (bench_hall::DemoHall): idle, and with the teacup dragged
 // from the bag across the room, its icon under the finger and the room's drop targets
 // raycast every frame. Their baselines: the same Hall with its room taken out (camera,
 // level, HUD, bag and close-up view left), what the room itself costs a frame; and, in

@@ -21,6 +21,8 @@ namespace Qiro {
 class QGameSaveDataManager {
 public:
     static constexpr int kMutedVolume = 0;
+    // Stored bag entries that are no item are named one by one up to this many.
+    static constexpr std::size_t kNamedUnknownProps = 10;
 
     QGameSaveDataManager();
     ~QGameSaveDataManager();
@@ -50,6 +52,9 @@ public:
     int SoundVolume() const { return mGameSaveData.SoundVolume; }
     // Also sets IsSound: true (muted) for a volume of 0 or less.
     void SetSoundVolume(int volume);
+    // The sound switch of the title screen and the settings panel: stores IsSound, sets the
+    // music and sound volumes to 0 (muted) or 60 at once, and stores that volume.
+    void SwitchSound(bool muted);
     bool IsLabelAnswer() const { return mGameSaveData.IsLabelAnswer; }
     void SetIsLabelAnswer(bool value);
     bool IsSubline() const { return mGameSaveData.answerData.isSubline; }

@@ -61,6 +61,10 @@ protected:
         EXPECT_TRUE(dragged) << dragged.Message();
         harness->StepSeconds(seconds);
     }
+    // A new game's title asks for the user agreement over everything; the player agrees.
+    void AgreeIfAsked() {
+        if (Shows("Canvas/Agreement")) Tap("Canvas/Agreement/Box/Agree", 0.1f);
+    }
     // A level shows an interstitial when it starts (once the ads have loaded, a moment
     // after launch); a player waits it out and closes it.
     void CloseLevelAd() {
@@ -72,6 +76,13 @@ protected:
         for (int wait = 0; wait < 8 && !Shows(kDialog); ++wait) harness->StepSeconds(0.5f);
         for (int line = 0; line < 8 && Shows(kDialog); ++line) Tap(kDialogResponse, 3.0f);
         EXPECT_FALSE(Shows(kDialog)) << "the dialog is over";
+    }
+    // Skips the Hall's first-time guide with its skip control and closes its summary, as a
+    // player who knows the controls does; the room's objects take taps in any order then.
+    void SkipGuide() {
+        Tap("Guide/GuideMask/GuideSkip");
+        Tap("NBUICanvas/GuidePanel/GuideOk");
+        EXPECT_FALSE(Shows("Guide/GuideMask")) << "the guide is over";
     }
     engine::Json UserData() const {
         return engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kDemoKey));
