@@ -6,26 +6,26 @@ namespace {
 
 // A hierarchy with what makes a cast's distance differ: a second base, an interface
 // reached through a virtual base, and one type holding a base twice.
-struct Base {
-    virtual ~Base() = default;
+struct CastBase {
+    virtual ~CastBase() = default;
     int base = 0;
 };
-struct Shape {
-    virtual ~Shape() = default;
+struct CastShape {
+    virtual ~CastShape() = default;
     int shape = 1;
 };
-struct Named {
-    virtual ~Named() = default;
+struct CastNamed {
+    virtual ~CastNamed() = default;
 };
-struct Tagged : virtual Named {
+struct CastTagged : virtual CastNamed {
     int tag = 2;
 };
-struct Circle : Base, Shape {};
-struct Label : Base, Tagged {};
-struct Framed : Shape, Tagged {};
-struct Left : Base {};
-struct Right : Base {};
-struct Twice : Left, Right {};  // Base twice: ambiguous from the top, two Base subobjects
+struct CastCircle : CastBase, CastShape {};
+struct CastLabel : CastBase, CastTagged {};
+struct CastFramed : CastShape, CastTagged {};
+struct CastLeft : CastBase {};
+struct CastRight : CastBase {};
+struct CastTwice : CastLeft, CastRight {};  // the base twice: ambiguous from the top, two subobjects
 
 template <class To, class From>
 void ExpectSameAsDynamicCast(From* object, const char* what) {
@@ -36,37 +36,37 @@ void ExpectSameAsDynamicCast(From* object, const char* what) {
 }
 
 TEST(FastCast, AnswersAsDynamicCastForEveryTypeAndBase) {
-    Circle circle;
-    Label label;
-    Framed framed;
-    Base plain;
-    // One table (Shape* from Base*) meets several dynamic types, castable or not.
-    ExpectSameAsDynamicCast<Shape*>(static_cast<Base*>(&circle), "a second base");
-    ExpectSameAsDynamicCast<Shape*>(static_cast<Base*>(&label), "a type without it");
-    ExpectSameAsDynamicCast<Shape*>(&plain, "the base itself");
+    CastCircle circle;
+    CastLabel label;
+    CastFramed framed;
+    CastBase plain;
+    // One table (CastShape* from CastBase*) meets several dynamic types, castable or not.
+    ExpectSameAsDynamicCast<CastShape*>(static_cast<CastBase*>(&circle), "a second base");
+    ExpectSameAsDynamicCast<CastShape*>(static_cast<CastBase*>(&label), "a type without it");
+    ExpectSameAsDynamicCast<CastShape*>(&plain, "the base itself");
     // Through a virtual base, from either side.
-    ExpectSameAsDynamicCast<Named*>(static_cast<Base*>(&label), "a virtual base");
-    ExpectSameAsDynamicCast<Named*>(static_cast<Shape*>(&framed), "a virtual base at another distance");
-    ExpectSameAsDynamicCast<Tagged*>(static_cast<Base*>(&label), "an interface");
-    ExpectSameAsDynamicCast<Tagged*>(static_cast<Shape*>(&framed), "an interface at another distance");
-    ExpectSameAsDynamicCast<const Circle*>(static_cast<const Shape*>(&circle), "down to the dynamic type, const");
+    ExpectSameAsDynamicCast<CastNamed*>(static_cast<CastBase*>(&label), "a virtual base");
+    ExpectSameAsDynamicCast<CastNamed*>(static_cast<CastShape*>(&framed), "a virtual base at another distance");
+    ExpectSameAsDynamicCast<CastTagged*>(static_cast<CastBase*>(&label), "an interface");
+    ExpectSameAsDynamicCast<CastTagged*>(static_cast<CastShape*>(&framed), "an interface at another distance");
+    ExpectSameAsDynamicCast<const CastCircle*>(static_cast<const CastShape*>(&circle), "down to the dynamic type, const");
 }
 
 TEST(FastCast, TellsTheTwoCopiesOfABaseApart) {
-    Twice twice;
-    Base* left = static_cast<Left*>(&twice);
-    Base* right = static_cast<Right*>(&twice);
+    CastTwice twice;
+    CastBase* left = static_cast<CastLeft*>(&twice);
+    CastBase* right = static_cast<CastRight*>(&twice);
     ASSERT_NE(left, right);
-    ExpectSameAsDynamicCast<Left*>(left, "the left copy");
-    ExpectSameAsDynamicCast<Left*>(right, "the left side from the right copy");
-    ExpectSameAsDynamicCast<Right*>(right, "the right copy");
-    ExpectSameAsDynamicCast<Right*>(left, "the right side from the left copy");
+    ExpectSameAsDynamicCast<CastLeft*>(left, "the left copy");
+    ExpectSameAsDynamicCast<CastLeft*>(right, "the left side from the right copy");
+    ExpectSameAsDynamicCast<CastRight*>(right, "the right copy");
+    ExpectSameAsDynamicCast<CastRight*>(left, "the right side from the left copy");
 }
 
 TEST(FastCast, NullAndUpcasts) {
-    Circle circle;
-    EXPECT_EQ(engine::FastCast<Shape*>(static_cast<Base*>(nullptr)), nullptr);
-    EXPECT_EQ(engine::FastCast<Base*>(&circle), static_cast<Base*>(&circle));
+    CastCircle circle;
+    EXPECT_EQ(engine::FastCast<CastShape*>(static_cast<CastBase*>(nullptr)), nullptr);
+    EXPECT_EQ(engine::FastCast<CastBase*>(&circle), static_cast<CastBase*>(&circle));
 }
 
 }  // namespace

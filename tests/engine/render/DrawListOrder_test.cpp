@@ -14,7 +14,7 @@ using engine::DrawItem;
 using engine::DrawList;
 
 // What a frame emits: items by source id with their sort keys.
-std::vector<DrawItem> Frame(int count, int orders) {
+std::vector<DrawItem> EmittedFrame(int count, int orders) {
     std::vector<DrawItem> items(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         DrawItem& item = items[static_cast<std::size_t>(i)];
@@ -27,7 +27,7 @@ std::vector<DrawItem> Frame(int count, int orders) {
 }
 
 // The order a stable sort by the documented keys gives.
-std::vector<int> Expected(const std::vector<DrawItem>& emitted) {
+std::vector<int> StableSortedIds(const std::vector<DrawItem>& emitted) {
     std::vector<DrawItem> sorted = emitted;
     std::stable_sort(sorted.begin(), sorted.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.cameraRank != b.cameraRank) return a.cameraRank < b.cameraRank;
@@ -40,7 +40,7 @@ std::vector<int> Expected(const std::vector<DrawItem>& emitted) {
     return ids;
 }
 
-std::vector<int> Sorted(DrawList& list, const std::vector<DrawItem>& emitted) {
+std::vector<int> SortedIds(DrawList& list, const std::vector<DrawItem>& emitted) {
     list.Clear();
     for (const DrawItem& item : emitted) list.Add(item);
     list.Sort();
@@ -49,14 +49,14 @@ std::vector<int> Sorted(DrawList& list, const std::vector<DrawItem>& emitted) {
     return ids;
 }
 
-struct Change {
+struct OrderChange {
     std::string name;
     std::function<void(std::vector<DrawItem>&)> apply;
     bool resorts;
 };
 
 TEST(DrawListOrder, EveryChangeOfAFrameSortsAsAStableSortWould) {
-    const std::vector<Change> changes = {
+    const std::vector<OrderChange> changes = {
         {"nothing", [](std::vector<DrawItem>&) {}, false},
         {"one item to the front", [](std::vector<DrawItem>& items) { items[150].order = -5; }, true},
         {"one item to the back", [](std::vector<DrawItem>& items) { items[3].layer = 9; }, true},
@@ -77,28 +77,28 @@ TEST(DrawListOrder, EveryChangeOfAFrameSortsAsAStableSortWould) {
          },
          true},
     };
-    for (const Change& change : changes) {
+    for (const OrderChange& change : changes) {
         DrawList list;
-        std::vector<DrawItem> frame = Frame(300, 7);
-        ASSERT_EQ(Sorted(list, frame), Expected(frame)) << "first frame";
+        std::vector<DrawItem> frame = EmittedFrame(300, 7);
+        ASSERT_EQ(SortedIds(list, frame), StableSortedIds(frame)) << "first frame";
         const std::uint64_t resorts = list.GetResortCount();
         change.apply(frame);
-        EXPECT_EQ(Sorted(list, frame), Expected(frame)) << change.name;
+        EXPECT_EQ(SortedIds(list, frame), StableSortedIds(frame)) << change.name;
         EXPECT_EQ(list.GetResortCount() > resorts, change.resorts) << change.name;
         // The next frame, unchanged, keeps the order without sorting.
         const std::uint64_t settled = list.GetResortCount();
-        EXPECT_EQ(Sorted(list, frame), Expected(frame)) << change.name << ", again";
+        EXPECT_EQ(SortedIds(list, frame), StableSortedIds(frame)) << change.name << ", again";
         EXPECT_EQ(list.GetResortCount(), settled) << change.name << ", again";
     }
 }
 
 TEST(DrawListOrder, OnlyWhatMovedIsSortedAgain) {
     DrawList list;
-    std::vector<DrawItem> frame = Frame(1000, 7);
-    Sorted(list, frame);
+    std::vector<DrawItem> frame = EmittedFrame(1000, 7);
+    SortedIds(list, frame);
     const std::uint64_t moved = list.GetMovedItemCount();
     frame[500].order = -1;  // to the front of its layer
-    EXPECT_EQ(Sorted(list, frame), Expected(frame));
+    EXPECT_EQ(SortedIds(list, frame), StableSortedIds(frame));
     EXPECT_LE(list.GetMovedItemCount() - moved, 2u) << "the item and at most one neighbour";
 }
 

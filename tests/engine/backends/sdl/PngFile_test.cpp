@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Case {
+struct PngCase {
     const char* name;
     int width, height, pitch;
     bool opaque;
@@ -23,13 +23,13 @@ struct Case {
 TEST(PngFileTest, ReadsBackEveryPixelAsWritten) {
     testing_support::TempFolder folder("png-file");
     engine::PngFile png;  // one writer for every picture, as a run of screenshots has
-    const Case cases[] = {
+    const PngCase cases[] = {
         {"an opaque screen", 54, 96, 54 * 4, true},
         {"a translucent picture", 33, 17, 33 * 4, false},
         {"rows with padding", 7, 5, 7 * 4 + 12, true},
         {"one pixel", 1, 1, 4, false},
     };
-    for (const Case& c : cases) {
+    for (const PngCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(c.pitch * c.height), 0xEE);
         for (int y = 0; y < c.height; ++y) {
