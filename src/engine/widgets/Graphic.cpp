@@ -30,6 +30,13 @@ std::shared_ptr<Material> Graphic::GetMaterialForRendering() {
     return material ? material : DefaultMaterial();
 }
 
+bool Graphic::HasMaterialModifier() const {
+    for (const auto& component : GetGameObject().GetAllComponents()) {
+        if (component->IsActiveAndEnabled() && FastCast<IMaterialModifier*>(component.get())) return true;
+    }
+    return false;
+}
+
 RectTransform* Graphic::GetRectTransform() const { return FastCast<RectTransform*>(&GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const { return Canvas::FindFor(GetGameObject()); }
@@ -89,8 +96,15 @@ void Graphic::EmitDraw(DrawList& list, const Matrix4x4& toScreen, const Matrix4x
     const Rect picture = item.uv;
     const Matrix4x4 toPixels = toScreen * toWorld;
     const Color tint = m_TintColor;
-    // Kept until the next draw, so the pointer in the item outlives the frame.
-    m_RenderMaterial = GetMaterialForRendering();
+    // Kept until the next draw, so the pointer in the item outlives the frame. Without a
+    // modifier it is the graphic's own, and kept without touching its count each frame.
+    if (HasMaterialModifier()) {
+        m_RenderMaterial = GetMaterialForRendering();
+    } else {
+        if (!m_Material) m_Material = DefaultMaterial();
+        if (m_RenderMaterial != m_Material) m_RenderMaterial = m_Material;
+        m_MaterialDirty = false;
+    }
     item.material = m_RenderMaterial.get();
     item.fontScale = pixelsPerUnit * GetTransform().GetLossyScale().y;
     item.fontSize *= item.fontScale;

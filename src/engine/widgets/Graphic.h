@@ -110,6 +110,8 @@ protected:
     virtual Rect GetDrawingRect() const;
 
 private:
+    bool HasMaterialModifier() const;
+
     std::shared_ptr<Material> m_Material;
     std::shared_ptr<Material> m_RenderMaterial;
     std::vector<UIVertex> m_Vertices;

@@ -96,7 +96,7 @@ void WidgetsModule::EmitObject(DrawList& list, GameObject& object, const Matrix4
     for (std::size_t i = 0; i < children.size(); ++i) {
         GameObject& child = *children[i];
         if (!child.IsActiveInHierarchy()) continue;
-        EmitObject(list, child, toScreen, toWorld * child.GetTransform().GetLocalMatrix(), pixelsPerUnit, keys, graphicDepth, false);
+        EmitObject(list, child, toScreen, child.GetTransform().GetLocalToWorldMatrix(), pixelsPerUnit, keys, graphicDepth, false);
     }
 }
 

@@ -27,8 +27,7 @@ public:
     static void EmitCanvas(DrawList& list, Canvas& canvas, const Matrix4x4& toScreen, int cameraRank, float depth);
 
 private:
-    // `toWorld` is the object's local-to-world matrix, each child's made from its parent's
-    // on the way down.
+    // `toWorld` is the object's local-to-world matrix.
     static void EmitObject(DrawList& list, GameObject& object, const Matrix4x4& toScreen, const Matrix4x4& toWorld,
                            float pixelsPerUnit, DrawItem keys, int& graphicDepth, bool isRoot);
 
