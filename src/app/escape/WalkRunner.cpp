@@ -72,24 +72,24 @@ int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, st
         return Nimbo::AtomicFile::Totals{now.writes - writesBefore.writes, now.seconds - writesBefore.seconds};
     };
     std::size_t done = 0;
-    auto failed = [&](const WalkStep& step, const std::string& message) {
+    auto failed = [&](const std::string& where, const std::string& message) {
         const double real = elapsed();
-        out << script.Where(step) << ": " << message << "\n";
+        out << where << ": " << message << "\n";
         out << "escape: " << script.File() << " stopped after " << done << " of " << script.steps.size() << " steps, ";
         PrintPace(out, context, real, writes());
         return 1;
     };
     auto noStart = [&game] { return "expected the game to start, found " + game.StartFailure(); };
     for (const WalkStep& step : script.steps) {
-        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(step, noStart());
-        if (const engine::drive::Outcome outcome = step.verb->run(context, step); !outcome) return failed(step, outcome.Message());
+        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(script.Where(step), noStart());
+        if (const engine::drive::Outcome outcome = step.verb->run(context, step); !outcome) {
+            return failed(script.Where(step), outcome.Message());
+        }
         ++done;
     }
     // A script that plays nothing still checks that the game starts.
     if (!game.IsRunning() && !StartGame(game)) {
-        WalkStep first;
-        first.line = 1;
-        return failed(script.steps.empty() ? first : script.steps.back(), noStart());
+        return failed(script.steps.empty() ? script.File() + ":1" : script.Where(script.steps.back()), noStart());
     }
     const double real = elapsed();
     out << "escape: " << script.File() << " passed: " << script.steps.size() << " steps, ";
