@@ -38,7 +38,7 @@ const std::vector<WalkVerb>& WalkVerbs() {
         {"expect hidden", {A::Target}, "expect hidden TARGET", v::ExpectHidden},
         {"expect text", {A::Target, A::Text}, "expect text TARGET TEXT", v::ExpectText},
         {"expect dialog", {A::Text}, "expect dialog MESSAGE", v::ExpectDialog},
-        {"expect bag", {A::Words}, "expect bag ID...", v::ExpectBag},
+        {"expect bag", {A::Words}, "expect bag ID[xCOUNT]...", v::ExpectBag},
         {"expect save", {A::Word, A::Text}, "expect save PATH VALUE", v::ExpectSave},
     };
     return verbs;
