@@ -13,6 +13,7 @@
 #include "WalkScriptReader.h"
 #include "WalkVerbs.h"
 #include "engine/core/Log.h"
+#include "framework/AtomicFile.h"
 
 namespace escape_player {
 namespace fs = std::filesystem;
@@ -49,14 +50,36 @@ std::string StartScene(const WalkScript& script) {
 
 bool StartGame(GameSession& game) { return game.Start() && RunFirstFrame(game); }
 
+// How fast the script played: its game time over the wall time of the whole run, and of
+// the frames and steps alone (without its screenshots and durable writes, which the disk
+// and the picture encoder pace, not the game).
+void PrintPace(std::ostream& out, const WalkContext& context, double real, const Nimbo::AtomicFile::Totals& writes) {
+    const double played = context.game.PlayedSeconds();
+    const double alone = real - context.screenshotSeconds - writes.seconds;
+    out << played << " s of game time in " << real << " s (" << (real > 0 ? played / real : 0) << " times real time); "
+        << context.screenshots << " screenshots " << context.screenshotSeconds << " s, " << writes.writes << " durable writes "
+        << writes.seconds << " s; frames and steps alone " << alone << " s (" << (alone > 0 ? played / alone : 0)
+        << " times real time)\n";
+}
+
 // Plays the steps; the exit status.
 int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, bool showProgress, std::ostream& out) {
     WalkContext context{game, backend, out};
     const auto startedAt = std::chrono::steady_clock::now();
     std::optional<WalkProgress> progress;
     if (showProgress) progress.emplace(out);
+    const Nimbo::AtomicFile::Totals writesBefore = Nimbo::AtomicFile::GetTotals();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count(); };
+    auto writes = [&] {
+        const Nimbo::AtomicFile::Totals now = Nimbo::AtomicFile::GetTotals();
+        return Nimbo::AtomicFile::Totals{now.writes - writesBefore.writes, now.seconds - writesBefore.seconds};
+    };
+    std::size_t done = 0;
     auto failed = [&](const std::string& where, const std::string& message) {
+        const double real = elapsed();
         out << where << ": " << message << "\n";
+        out << "escape: " << script.File() << " stopped after " << done << " of " << script.steps.size() << " steps, ";
+        PrintPace(out, context, real, writes());
         return 1;
     };
     auto noStart = [&game] { return "expected the game to start, found " + game.StartFailure(); };
@@ -64,7 +87,10 @@ int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, bo
         if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(script.Where(step), noStart());
         // Looked at before each step, so that the first scene counts too.
         if (progress) progress->Look(game);
-        if (const engine::drive::Outcome done = step.verb->run(context, step); !done) return failed(script.Where(step), done.Message());
+        if (const engine::drive::Outcome outcome = step.verb->run(context, step); !outcome) {
+            return failed(script.Where(step), outcome.Message());
+        }
+        ++done;
     }
     // A script that plays nothing still checks that the game starts.
     if (!game.IsRunning() && !StartGame(game)) {
@@ -74,10 +100,9 @@ int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, bo
         progress->Look(game);
         progress->End();
     }
-    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
-    const double played = game.PlayedSeconds();
-    out << "escape: " << script.File() << " passed: " << script.steps.size() << " steps, " << played << " s of game time in "
-        << real << " s (" << (real > 0 ? played / real : 0) << " times real time)\n";
+    const double real = elapsed();
+    out << "escape: " << script.File() << " passed: " << script.steps.size() << " steps, ";
+    PrintPace(out, context, real, writes());
     return 0;
 }
 

@@ -85,6 +85,11 @@ if(DEFINED BREAK_LINE)
   endif()
 elseif(NOT status EQUAL 0 OR NOT out MATCHES " passed: ")
   message(FATAL_ERROR "the script failed (exit ${status})")
+else()
+  # The pace line, for scripts/test to show once every test has run (CTest shows a passing
+  # test's output to nobody).
+  string(REGEX MATCH "escape: [^\n]* passed: [^\n]*" pace "${out}")
+  file(WRITE "${WORK}/pace.txt" "${pace}\n")
 endif()
 
 if(WINDOW)

@@ -28,7 +28,7 @@ std::uint64_t GlyphKey(const LaidOutGlyph& glyph, int pixelSize) {
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : m_Renderer(renderer), m_Vignette(renderer) {}
 
 SdlDrawListRenderer::~SdlDrawListRenderer() {
-    for (auto* textures : {&m_Textures, &m_GreyTextures}) {
+    for (auto* textures : {&m_Pictures, &m_GreyPictures}) {
         for (auto& [id, texture] : *textures) {
             if (texture) SDL_DestroyTexture(texture);
         }
@@ -41,6 +41,11 @@ SdlDrawListRenderer::~SdlDrawListRenderer() {
 SDL_Texture* SdlDrawListRenderer::TextureFor(const Texture& texture, bool grey) {
     auto& cache = grey ? m_GreyTextures : m_Textures;
     if (auto it = cache.find(texture.GetInstanceID()); it != cache.end()) return it->second;
+    auto [picture, added] = (grey ? m_GreyPictures : m_Pictures).try_emplace(texture.GetFile().string(), nullptr);
+    if (!added) {
+        cache.emplace(texture.GetInstanceID(), picture->second);
+        return picture->second;
+    }
     SDL_Texture* made = nullptr;
     if (SDL_Surface* surface = IMG_Load(texture.GetFile().c_str())) {
         made = grey ? MakeGreyTexture(m_Renderer, surface) : SDL_CreateTextureFromSurface(m_Renderer, surface);
@@ -51,6 +56,7 @@ SDL_Texture* SdlDrawListRenderer::TextureFor(const Texture& texture, bool grey) 
         Log::Error(Str("picture '", texture.GetResourcePath(), "' (", texture.GetFile().string(), ") cannot be drawn",
                        grey ? " in grey: " : ": ", IMG_GetError()));
     }
+    picture->second = made;
     cache.emplace(texture.GetInstanceID(), made);
     return made;
 }
