@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "PlayerBackend.h"
+#include "engine/backends/web/WebBackend.h"
+#include "engine/drive/PointerInput.h"
+
+namespace escape_player {
+
+// The player in a page: the engine's web backend, with finger 0 for scripts (their
+// touches go through the page's own input path) and pictures of the canvas.
+class WebPlayerBackend final : public PlayerBackend {
+public:
+    explicit WebPlayerBackend(std::unique_ptr<engine::WebBackend> backend) : m_Backend(std::move(backend)), m_Pointer(*m_Backend) {}
+
+    engine::IBackend& Get() override { return *m_Backend; }
+    const char* Mode() const override { return "page"; }
+    void Attach(engine::Engine& engine) override;
+    void Detach() override { m_Backend->SetDrawList(nullptr); }
+    // The canvas as it was last drawn, as a PNG in the page's file system.
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+    engine::drive::IPointerInput& Pointer() override { return m_Pointer; }
+    void SendToBackground() override { m_Backend->Visibility(false); }
+    void RequestQuit() override { m_Backend->Quit(); }
+
+    engine::WebBackend& Web() { return *m_Backend; }
+
+private:
+    class Finger final : public engine::drive::IPointerInput {
+    public:
+        explicit Finger(engine::WebBackend& backend) : m_Backend(backend) {}
+        void Press(engine::Vector2 screen) override { m_Backend.Pointer(engine::WebBackend::kDown, screen); }
+        void Move(engine::Vector2 screen) override { m_Backend.Pointer(engine::WebBackend::kMove, screen); }
+        void Release(engine::Vector2 screen) override { m_Backend.Pointer(engine::WebBackend::kUp, screen); }
+
+    private:
+        engine::WebBackend& m_Backend;
+    };
+
+    std::unique_ptr<engine::WebBackend> m_Backend;
+    Finger m_Pointer;
+};
+
+}  // namespace escape_player
