@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "framework/LMEvent.h"
 #include "framework/LMUIConfig.h"
@@ -12,6 +13,7 @@
 #include "framework/Utils.h"
 #include "sdk/LMADSManager.h"
 #include "game/LMStageTransitionDefault.h"
+#include "game/QCatPuzzleGame.h"
 
 namespace Qiro {
 namespace {
@@ -28,6 +30,8 @@ engine::Routine DestroyRootsNextFrame() {
 }  // namespace
 
 void LevelScene::Awake() {
+    // Before the HUD is asked for: it shows the current level's name.
+    if (QCatPuzzleGame* root = QCatPuzzleGame::Instance()) root->EnterLevelOfScene(GetGameObject().GetScene().GetName());
     Nimbo::NBEventManager& bus = Nimbo::NBEventManager::SP();
     bus.ExecuteEvent(Nimbo::NBUIEvent::UIShow, {Lumo::LMUIConfig::GameUI});
     bus.ExecuteEvent(Nimbo::NBUIEvent::UIShow, {Lumo::LMUIConfig::BagPanel});

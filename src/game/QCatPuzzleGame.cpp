@@ -128,6 +128,16 @@ void QCatPuzzleGame::SwitchLevel(const Nimbo::NBEventArgs& args) {
     LoadScene_Dialog(args);
 }
 
+void QCatPuzzleGame::EnterLevelOfScene(const std::string& scene) {
+    LevelManager& levels = LevelManager::SP();
+    if (levels.CurLevelVo()) return;
+    for (const LevelVo* level : LevelVoCfgMgr::SP().LevelVoLists) {
+        if (level->SceneUrl != scene || !levels.LoadScene(level->ID)) continue;
+        mQGameSaveDataManager->SetSceneID(level->ID);
+        return;
+    }
+}
+
 void QCatPuzzleGame::LoadScene_Dialog(const Nimbo::NBEventArgs& args) {
     if (args.Count() < 2) return;
     int dialog = 0;

@@ -60,6 +60,11 @@ public:
     void BanFunc(bool isBan);
 
     void ChangeSceneFunc(const Nimbo::NBEventArgs& args);
+    // The first level scene of a run loaded by its name alone (a run started in it)
+    // enters its level as a scene change does: the level of the table that loads `scene`
+    // becomes current and the one to resume. Nothing changes once a level is current, or
+    // when no level loads the scene.
+    void EnterLevelOfScene(const std::string& scene);
     void ApplicationEnterBackgroundFunc();
     // Shows the dialog of a scene change's second value, if it has one.
     void LoadScene_Dialog(const Nimbo::NBEventArgs& args);

@@ -128,6 +128,16 @@ void QGameSaveDataManager::SetIsSound(bool muted) {
     SaveData();
 }
 
+void QGameSaveDataManager::SwitchSound(bool muted) {
+    SetIsSound(muted);
+    const int volume = muted ? kMutedVolume : GameSaveData::kSoundOnVolume;
+    if (Nimbo::NBAudioManager* audio = Nimbo::NBAudioManager::SP()) {
+        audio->SetMusicVolume(volume);
+        audio->SetSoundVolume(volume);
+    }
+    SetSoundVolume(volume);
+}
+
 void QGameSaveDataManager::SetSoundVolume(int volume) {
     mGameSaveData.SoundVolume = volume;
     mGameSaveData.IsSound = volume <= 0;

@@ -50,6 +50,9 @@ public:
     int SoundVolume() const { return mGameSaveData.SoundVolume; }
     // Also sets IsSound: true (muted) for a volume of 0 or less.
     void SetSoundVolume(int volume);
+    // The sound switch of the title screen and the settings panel: stores IsSound, sets the
+    // music and sound volumes to 0 (muted) or 60 at once, and stores that volume.
+    void SwitchSound(bool muted);
     bool IsLabelAnswer() const { return mGameSaveData.IsLabelAnswer; }
     void SetIsLabelAnswer(bool value);
     bool IsSubline() const { return mGameSaveData.answerData.isSubline; }

@@ -45,15 +45,7 @@ void Welcome::OnDestroy() {
 }
 
 void Welcome::onClickSound(bool b) {
-    QGameSaveDataManager* progress = Progress();
-    if (!progress) return;
-    progress->SetIsSound(b);
-    const int volume = b ? QGameSaveDataManager::kMutedVolume : GameSaveData::kSoundOnVolume;
-    if (Nimbo::NBAudioManager* audio = Nimbo::NBAudioManager::SP()) {
-        audio->SetMusicVolume(volume);
-        audio->SetSoundVolume(volume);
-    }
-    progress->SetSoundVolume(volume);
+    if (QGameSaveDataManager* progress = Progress()) progress->SwitchSound(b);
 }
 
 void Welcome::OnClickResetProgress() {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,31 +16,12 @@
 #include "framework/LevelVo.h"
 #include "framework/NBDirector.h"
 #include "StoryFixture.h"
+#include "support/TextFit.h"
 
 using testing_support::Harness;
 using namespace story_test;
 
 namespace {
-
-bool IsLatinLetterOrDigit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-
-// What is wrong with how a text lies in its rect: a line wider than the rect, lines
-// taller than it, or a word broken because it alone did not fit.
-std::string Misfit(engine::Text& text, bool oneLine) {
-    const engine::TextLayout& layout = text.GetLayout();
-    const engine::Rect rect = dynamic_cast<const engine::RectTransform&>(text.GetTransform()).GetRect();
-    std::ostringstream out;
-    const std::vector<std::string> lines = layout.GetLineTexts();
-    if (layout.GetSize().x > rect.width + 0.5f) out << " a line is " << layout.GetSize().x << " wide in " << rect.width << ";";
-    if (layout.GetSize().y > rect.height + 0.5f) out << " " << lines.size() << " lines are " << layout.GetSize().y << " high in " << rect.height << ";";
-    if (oneLine && lines.size() > 1) out << " it takes " << lines.size() << " lines;";
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (!lines[i - 1].empty() && !lines[i].empty() && IsLatinLetterOrDigit(lines[i - 1].back()) && IsLatinLetterOrDigit(lines[i].front())) {
-            out << " a word is broken after \"" << lines[i - 1] << "\";";
-        }
-    }
-    return out.str();
-}
 
 TEST(DemoDialogsTest, EveryLineAndNameOfEveryDialogFitsThePanelInEveryLanguage) {
     Harness harness(testing_support::HarnessOptions{
@@ -60,9 +40,9 @@ TEST(DemoDialogsTest, EveryLineAndNameOfEveryDialogFitsThePanelInEveryLanguage) 
             ShowDialog(id);
             for (int line = 1; IsShown(); ++line) {
                 const std::string place = engine::Str("dialog ", id, " line ", line, " in \"", language, "\": ");
-                if (std::string misfit = Misfit(Line(), false); !misfit.empty()) misfits.push_back(place + Line().GetText() + ":" + misfit);
+                if (std::string misfit = testing_support::TextMisfit(Line(), false); !misfit.empty()) misfits.push_back(place + Line().GetText() + ":" + misfit);
                 if (Name().GetGameObject().IsActiveSelf()) {
-                    if (std::string misfit = Misfit(Name(), true); !misfit.empty()) misfits.push_back(place + "the name " + Name().GetText() + ":" + misfit);
+                    if (std::string misfit = testing_support::TextMisfit(Name(), true); !misfit.empty()) misfits.push_back(place + "the name " + Name().GetText() + ":" + misfit);
                 }
                 ++linesChecked;
                 Panel().UpdateDialog();  // the line complete
@@ -113,7 +93,7 @@ TEST(DemoDialogsTest, EveryLevelNameAndItemNameFitsItsLabelInEveryLanguage) {
             for (const auto& [id, name] : label.names) {
                 label.text.SetText(name->Get(language));
                 ASSERT_FALSE(label.text.GetText().empty()) << label.what << " of " << id << " in \"" << language << "\"";
-                if (std::string misfit = Misfit(label.text, true); !misfit.empty()) {
+                if (std::string misfit = testing_support::TextMisfit(label.text, true); !misfit.empty()) {
                     misfits.push_back(engine::Str(label.what, " of ", id, " in \"", language, "\": ", label.text.GetText(), ":", misfit));
                 }
             }

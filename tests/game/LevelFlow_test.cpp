@@ -10,10 +10,13 @@
 #include "framework/NBUIEvent.h"
 #include "game/GameFixture.h"
 #include "game/LMStageTransitionBase.h"
+#include "game/LevelManager.h"
 #include "game/LevelScene.h"
+#include "game/QGameSaveDataManager.h"
 #include "game/QGotoSceneNameManager.h"
 #include "game/SceneNameDir.h"
 #include "support/framework/EventRecorder.h"
+#include "support/framework/SaveFiles.h"
 
 using game_test::GameOptions;
 using game_test::Post;
@@ -61,6 +64,18 @@ TEST_F(LevelFlowTest, ALevelAsksForTheHudAndTheBagAndHasThemDestroyedWhenLeft) {
     Load("Hub");
     ASSERT_EQ(events.Count(Nimbo::NBUIEvent::UIDestory), 2);
     EXPECT_EQ(events.Last(Nimbo::NBUIEvent::UIDestory)->args.TryGet<int>(0), Lumo::LMUIConfig::BagPanel);
+}
+
+// As the player's --scene starts a game: the level scene is loaded by its name alone.
+TEST_F(LevelFlowTest, ALevelSceneLoadedWithoutASceneChangeBecomesTheCurrentLevelAndTheOneToResume) {
+    EXPECT_EQ(Qiro::LevelManager::SP().CurLevelVo(), nullptr);
+    Load("Other");
+    ASSERT_NE(Qiro::LevelManager::SP().CurLevelVo(), nullptr);
+    EXPECT_EQ(Qiro::LevelManager::SP().CurLevelVo()->ID, 2);
+    EXPECT_EQ(Root().GetQGameSaveDataManager().SceneID(), 2);
+    const std::optional<std::string> record = testing_support::ReadSaveFile(harness->DataPath(), "UserData.Qiro", "com.qiro.gamefixture");
+    ASSERT_TRUE(record);
+    EXPECT_NE(record->find("\"sceneLevelIndex\":2"), std::string::npos) << "written as a scene change writes it: " << *record;
 }
 
 TEST_F(LevelFlowTest, StagesMoveTheCameraByTheIntervalAndTellTheHudWhichButtonsApply) {

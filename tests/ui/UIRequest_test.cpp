@@ -344,6 +344,8 @@ TEST(UIRequestTest, LaunchRegistersTheControllersOfTheLaunchPanelsFromTheirTable
     // After the system's own install, which gives the bag its real controller.
     options.install = [](engine::Engine& engine) {
         ui_testing::InstallUIForTests(engine);
+        // A launch panel without a factory (the next install gives the settings theirs back).
+        Nimbo::NBUIPanels::RemoveFactory(LMUIConfig::SetUpPanel);
         EXPECT_TRUE(Nimbo::NBUIPanels::SetFactory(LMUIConfig::BagPanel, [](const Nimbo::NBUIVo& entry) {
             return std::make_unique<RecordingCtrl>(entry);
         }));

@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 
@@ -11,12 +9,15 @@
 #include "Player.h"
 #include "PlayerBackend.h"
 #include "WalkScript.h"
+#include "WalkScriptReader.h"
 #include "WalkVerbs.h"
 #include "engine/core/Log.h"
 
 namespace escape_player {
 namespace fs = std::filesystem;
 namespace {
+
+using engine::Str;
 
 // A new empty folder under the system's temporary folder, removed with the object.
 class ScratchFolder {
@@ -37,11 +38,12 @@ private:
     fs::path m_Path;
 };
 
-bool ReadScript(const fs::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// The scene a `start scene` line names; empty without one.
+std::string StartScene(const WalkScript& script) {
+    for (const WalkStep& step : script.steps) {
+        if (step.verb->name == "start scene") return step.args[0];
+    }
+    return {};
 }
 
 bool StartGame(GameSession& game) { return game.Start() && RunFirstFrame(game); }
@@ -50,20 +52,24 @@ bool StartGame(GameSession& game) { return game.Start() && RunFirstFrame(game); 
 int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, std::ostream& out) {
     WalkContext context{game, backend, out};
     const auto startedAt = std::chrono::steady_clock::now();
-    auto failed = [&](int line, const std::string& message) {
-        out << script.file << ":" << line << ": " << message << "\n";
+    auto failed = [&](const WalkStep& step, const std::string& message) {
+        out << script.Where(step) << ": " << message << "\n";
         return 1;
     };
     auto noStart = [&game] { return "expected the game to start, found " + game.StartFailure(); };
     for (const WalkStep& step : script.steps) {
-        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(step.line, noStart());
-        if (const engine::drive::Outcome done = step.verb->run(context, step); !done) return failed(step.line, done.Message());
+        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(step, noStart());
+        if (const engine::drive::Outcome done = step.verb->run(context, step); !done) return failed(step, done.Message());
     }
     // A script that plays nothing still checks that the game starts.
-    if (!game.IsRunning() && !StartGame(game)) return failed(script.steps.empty() ? 1 : script.steps.back().line, noStart());
+    if (!game.IsRunning() && !StartGame(game)) {
+        WalkStep first;
+        first.line = 1;
+        return failed(script.steps.empty() ? first : script.steps.back(), noStart());
+    }
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
     const double played = game.PlayedSeconds();
-    out << "escape: " << script.file << " passed: " << script.steps.size() << " steps, " << played << " s of game time in "
+    out << "escape: " << script.File() << " passed: " << script.steps.size() << " steps, " << played << " s of game time in "
         << real << " s (" << (real > 0 ? played / real : 0) << " times real time)\n";
     return 0;
 }
@@ -84,13 +90,11 @@ int RunWalkthrough(const PlayerOptions& options, std::ostream& out, PlayerBacken
     if (!options.language.empty() && !ParseLanguage(options.language, session.language, out)) return 2;
 
     const std::string file = options.script.string();
-    std::string text;
-    if (!ReadScript(options.script, text)) {
-        out << "escape: cannot read the script " << file << "\n";
-        return 2;
-    }
     std::vector<std::string> errors;
-    const WalkScript script = ParseWalkScript(text, file, errors);
+    const WalkScript script = WalkScriptReader(options.content).Read(options.script, errors);
+    if (const std::string scene = StartScene(script); !scene.empty() && !options.scene.empty() && scene != options.scene) {
+        errors.push_back(Str("escape: --scene ", options.scene, " and the script's start scene ", scene, " disagree"));
+    }
     for (const std::string& error : errors) out << error << "\n";
     if (!errors.empty()) {
         out << "escape: " << file << " has " << errors.size() << (errors.size() == 1 ? " error" : " errors") << "; nothing was played\n";

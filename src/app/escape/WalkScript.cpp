@@ -142,9 +142,10 @@ bool ParseCommand(std::string_view line, const std::vector<Token>& tokens, WalkS
 
 }  // namespace
 
-WalkScript ParseWalkScript(std::string_view text, std::string file, std::vector<std::string>& errors) {
-    WalkScript script;
-    script.file = std::move(file);
+std::string WalkScript::Where(const WalkStep& step) const { return Str(files[step.file], ":", step.line); }
+
+void ParseWalkText(std::string_view text, std::size_t file, WalkScript& script, std::vector<std::string>& errors,
+                   const WalkInclude& include) {
     int number = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -155,11 +156,32 @@ WalkScript ParseWalkScript(std::string_view text, std::string file, std::vector<
         if (tokens.empty()) continue;
         WalkStep step;
         step.line = number;
+        step.file = file;
         std::string error;
-        if (ParseCommand(line, tokens, step, error)) script.steps.push_back(std::move(step));
-        else errors.push_back(Str(script.file, ":", number, ": ", error));
+        if (!ParseCommand(line, tokens, step, error)) errors.push_back(Str(script.files[file], ":", number, ": ", error));
+        else if (step.verb->run) script.steps.push_back(std::move(step));
+        else include(step, script, errors);
     }
-    return script;
+}
+
+void CheckWalkStart(const WalkScript& script, std::vector<std::string>& errors) {
+    const WalkStep* firstPlay = nullptr;
+    std::vector<const WalkStep*> starts;
+    for (const WalkStep& step : script.steps) {
+        if (step.verb->plays) {
+            if (!firstPlay) firstPlay = &step;
+            continue;
+        }
+        if (!step.verb->name.starts_with("start ")) continue;
+        if (firstPlay) {
+            errors.push_back(Str(script.Where(step), ": ", step.verb->name, " sets up the first run, so it comes before every step that plays (",
+                                 script.Where(*firstPlay), " plays)"));
+        }
+        for (const WalkStep* earlier : starts) {
+            if (earlier->verb == step.verb) errors.push_back(Str(script.Where(step), ": ", step.verb->name, " is given twice (first at ", script.Where(*earlier), ")"));
+        }
+        starts.push_back(&step);
+    }
 }
 
 }  // namespace escape_player

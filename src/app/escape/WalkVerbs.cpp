@@ -15,6 +15,10 @@ const std::vector<WalkVerb>& WalkVerbs() {
     namespace v = walk_verbs;
     static const std::vector<WalkVerb> verbs = {
         {"language", {A::Locale}, "language LOCALE", v::Language, false},
+        {"start scene", {A::Word}, "start scene NAME", v::StartScene, false},
+        {"start data", {A::Text}, "start data DIR", v::StartData, false},
+        // Replaced by the included file's steps as the script is read.
+        {"include", {A::Text}, "include FILE", nullptr, false},
         {"tap", {A::Target}, "tap TARGET", v::Tap},
         {"drag", {A::Target, A::Target}, "drag FROM TO", v::Drag},
         {"hold", {A::Target, A::Seconds}, "hold TARGET SECONDS", v::Hold},

@@ -37,7 +37,7 @@ struct WalkVerb {
     std::string_view name;  // one word, or two ("wait scene")
     std::vector<WalkArg> args;
     std::string_view usage;
-    WalkAction run;
+    WalkAction run;  // null for a line that reading the script replaces (include)
     // Needs the game running: the first run starts at the first such step.
     bool plays = true;
 };
@@ -59,6 +59,8 @@ engine::drive::Outcome Expected(std::string_view what, const engine::drive::Outc
 // The verbs' functions.
 namespace walk_verbs {
 engine::drive::Outcome Language(WalkContext& context, const WalkStep& step);
+engine::drive::Outcome StartScene(WalkContext& context, const WalkStep& step);
+engine::drive::Outcome StartData(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Tap(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Drag(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Hold(WalkContext& context, const WalkStep& step);

@@ -61,6 +61,10 @@ protected:
         EXPECT_TRUE(dragged) << dragged.Message();
         harness->StepSeconds(seconds);
     }
+    // A new game's title asks for the user agreement over everything; the player agrees.
+    void AgreeIfAsked() {
+        if (Shows("Canvas/Agreement")) Tap("Canvas/Agreement/Box/Agree", 0.1f);
+    }
     // A level shows an interstitial when it starts (once the ads have loaded, a moment
     // after launch); a player waits it out and closes it.
     void CloseLevelAd() {

@@ -21,6 +21,7 @@
 #include "framework/QConst.h"
 #include "game/QCatPuzzleGame.h"
 #include "game/QGameSaveDataManager.h"
+#include "sdk/XiaoMiUserAgreed.h"
 #include "DemoGameFixture.h"
 #include "support/Harness.h"
 #include "support/TempFolder.h"
@@ -37,6 +38,7 @@ using demo_test::kDemoKey;
 TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     Start();
     EXPECT_EQ(Scene(), "Welcome");
+    AgreeIfAsked();
     Tap("Canvas/StartButton");
     EXPECT_EQ(Scene(), "Hall") << "a new game resumes at level 0";
     CloseLevelAd();
@@ -77,7 +79,7 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
 
 TEST_F(DemoGameTest, ResetProgressStartsANewGameAndKeepsTheAgreement) {
     Start();
-    Progress().AcceptUserAgreement();
+    AgreeIfAsked();
     Progress().SetSceneID(4);
     Tap("Canvas/ResetButton");
     EXPECT_EQ(UserData()["sceneLevelIndex"], 0);
@@ -89,6 +91,7 @@ TEST_F(DemoGameTest, ResetProgressStartsANewGameAndKeepsTheAgreement) {
 
 TEST_F(DemoGameTest, TheSoundToggleMutesAndUnmutesAndIsStored) {
     Start();
+    AgreeIfAsked();
     Tap("Canvas/SoundToggle", 0.1f);
     EXPECT_EQ(Nimbo::NBAudioManager::SP()->GetMusicVolume(), 0);
     EXPECT_EQ(Nimbo::NBAudioManager::SP()->GetSoundVolume(), 0);
@@ -164,6 +167,10 @@ TEST_F(DemoGameTest, TheTitlesRateAndMoreGamesLinksDifferByChannel) {
         SCOPED_TRACE(c.channel);
         std::ofstream(data.Path() / engine::DesktopSdkSettings::kFileName) << R"({"channel": ")" << c.channel << "\"}";
         Start();
+        EXPECT_EQ(Object("Canvas/Agreement/Box/Agree").GetComponent<NBChannel::XiaoMiUserAgreed>() != nullptr,
+                  std::string_view(c.channel) == "xiaomi")
+            << "the store's agree-and-login goes on the agree button";
+        AgreeIfAsked();
         Tap("RateLink", 0.1f);
         const std::vector<std::string>& opened = harness->Backend().GetOpenedURLs();
         ASSERT_FALSE(opened.empty());

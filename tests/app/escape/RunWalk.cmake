@@ -1,10 +1,12 @@
 # Plays a walkthrough script with the player, from an empty data folder, as CI does:
 #   cmake -DESCAPE=<player> -DCONTENT=<dir> -DSCRIPT=<file> -DWORK=<dir> [-DSCENE=<name>]
-#         [-DWINDOW=ON] [-DBREAK_LINE=<n> | -DBREAK_MATCH=<line>] [-DBREAK_WITH=<command>]
-#         -P RunWalk.cmake
-# The script must pass. With BREAK_LINE, a copy whose line n is replaced by BREAK_WITH is
-# played instead, and it must fail on that line; BREAK_MATCH names that line by its text
-# (the first line that reads so), for scripts that grow. With WINDOW, it plays in the window on a
+#         [-DWINDOW=ON] [-DBREAK_FILE=<file>] [-DBREAK_LINE=<n> | -DBREAK_MATCH=<line>]
+#         [-DBREAK_WITH=<command>] -P RunWalk.cmake
+# The script must pass. With BREAK_LINE, a copy of the script's folder is made in which
+# line n of the script (or of BREAK_FILE, a file it includes, relative to its folder) is
+# replaced by BREAK_WITH; the copy of the script is played instead, and it must fail on that
+# line of that file. BREAK_MATCH names that line by its text (the first line that reads so),
+# for scripts that grow. With WINDOW, it plays in the window on a
 # virtual X display (xvfb-run) without a sound device, which must cost one warning line
 # and nothing else about sound; without xvfb-run the test says so and is skipped.
 cmake_minimum_required(VERSION 3.25)
@@ -14,8 +16,16 @@ file(MAKE_DIRECTORY "${WORK}/data")
 
 set(script "${SCRIPT}")
 if(DEFINED BREAK_LINE OR DEFINED BREAK_MATCH)
+  get_filename_component(folder "${SCRIPT}" DIRECTORY)
+  get_filename_component(script_name "${SCRIPT}" NAME)
+  file(COPY "${folder}/" DESTINATION "${WORK}/walk")
+  set(script "${WORK}/walk/${script_name}")
+  if(NOT DEFINED BREAK_FILE)
+    set(BREAK_FILE "${script_name}")
+  endif()
+  set(broken "${WORK}/walk/${BREAK_FILE}")
   # Lines as a list: the characters that mean something in a CMake list are kept aside.
-  file(READ "${SCRIPT}" text)
+  file(READ "${broken}" text)
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REPLACE "[" "<open>" text "${text}")
   string(REPLACE "]" "<close>" text "${text}")
@@ -23,7 +33,7 @@ if(DEFINED BREAK_LINE OR DEFINED BREAK_MATCH)
   if(DEFINED BREAK_MATCH)
     list(FIND lines "${BREAK_MATCH}" index)
     if(index EQUAL -1)
-      message(FATAL_ERROR "no line of ${SCRIPT} reads '${BREAK_MATCH}'")
+      message(FATAL_ERROR "no line of ${BREAK_FILE} reads '${BREAK_MATCH}'")
     endif()
     math(EXPR BREAK_LINE "${index} + 1")
   endif()
@@ -34,9 +44,7 @@ if(DEFINED BREAK_LINE OR DEFINED BREAK_MATCH)
   string(REPLACE "<semicolon>" ";" text "${text}")
   string(REPLACE "<open>" "[" text "${text}")
   string(REPLACE "<close>" "]" text "${text}")
-  get_filename_component(name "${SCRIPT}" NAME_WE)
-  set(script "${WORK}/${name}-broken.walk")
-  file(WRITE "${script}" "${text}")
+  file(WRITE "${broken}" "${text}")
 endif()
 
 set(command "${ESCAPE}" --content "${CONTENT}" --data "${WORK}/data" --script "${script}")
@@ -66,8 +74,9 @@ execute_process(COMMAND ${command} WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE s
 message("${out}${err}")
 
 if(DEFINED BREAK_LINE)
-  if(NOT status EQUAL 1 OR NOT out MATCHES "${name}-broken\\.walk:${BREAK_LINE}: expected ")
-    message(FATAL_ERROR "the copy with a wrong line ${BREAK_LINE} should fail there (exit 1), but exited ${status}")
+  string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" where "${broken}:${BREAK_LINE}: expected ")
+  if(NOT status EQUAL 1 OR NOT out MATCHES "${where}")
+    message(FATAL_ERROR "the copy with a wrong line ${BREAK_LINE} of ${BREAK_FILE} should fail there (exit 1), but exited ${status}")
   endif()
 elseif(NOT status EQUAL 0 OR NOT out MATCHES " passed: ")
   message(FATAL_ERROR "the script failed (exit ${status})")

@@ -262,6 +262,27 @@ TEST_F(WalkRunnerTest, AScreenshotIsTheLastFrameDrawnOffscreen) {
 }
 #endif
 
+TEST_F(WalkRunnerTest, AScriptSetsUpItsFirstRunWithAStartSceneAndAPreparedDataFolder) {
+    fs::create_directories(folder.Path() / "prepared");
+    testing_support::WriteSaveFile(folder.Path() / "prepared", "UserData.Qiro", R"({"propDic": {"1002": 1}})", kWalkFixtureKey);
+    folder.Write("shop.steps", "expect scene Shop\ntap Coin\n");
+    const Run run = Play("start scene Shop\nstart data prepared\ninclude shop.steps\nexpect bag 1001 1002\n", "");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(fs::exists(folder.Path() / "prepared/UserData.Qiro")) << "the prepared folder is copied, not moved";
+    fs::remove_all(Data());
+
+    const Run failing = Play("start scene Shop\ninclude shop.steps\nexpect bag 1002\n", "");
+    EXPECT_NE(failing.out.find(Line(3) + "expected the bag to hold 1002, found 1001"), std::string::npos) << failing.out;
+    folder.Write("shop.steps", "expect scene Room\n");
+    const Run inFragment = Play("start scene Shop\ninclude shop.steps\n", "");
+    EXPECT_NE(inFragment.out.find((folder.Path() / "shop.steps").string() + ":1: expected scene Room, found scene Shop"), std::string::npos)
+        << inFragment.out;
+
+    const Run disagree = Play("start scene Shop\ntap Coin\n", "Room");
+    EXPECT_EQ(disagree.status, 2);
+    EXPECT_NE(disagree.out.find("escape: --scene Room and the script's start scene Shop disagree"), std::string::npos) << disagree.out;
+}
+
 TEST_F(WalkRunnerTest, OptionsThatDoNotGoWithAScriptAreRefused) {
     RegisterTestTypes();
     folder.Write("room.walk", "tap Lamp\n");

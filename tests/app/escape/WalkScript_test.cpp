@@ -6,19 +6,29 @@
 #include "WalkScript.h"
 #include "WalkVerbs.h"
 
-using escape_player::ParseWalkScript;
 using escape_player::WalkScript;
+using escape_player::WalkStep;
 
 namespace {
 
 struct Parsed {
     WalkScript script;
     std::vector<std::string> errors;
+    std::vector<std::string> included;  // the FILE of each include line, in order
 };
 
+// Parses as the file room.walk; an included file's steps are one "tap" of its name.
 Parsed Parse(std::string_view text) {
     Parsed parsed;
-    parsed.script = ParseWalkScript(text, "room.walk", parsed.errors);
+    parsed.script.files = {"room.walk"};
+    escape_player::ParseWalkText(text, 0, parsed.script, parsed.errors,
+                                 [&parsed](const WalkStep& include, WalkScript& script, std::vector<std::string>&) {
+                                     parsed.included.push_back(include.args[0]);
+                                     script.files.push_back(include.args[0]);
+                                     escape_player::ParseWalkText("tap " + include.args[0] + "\n", script.files.size() - 1, script,
+                                                                  parsed.errors, {});
+                                 });
+    escape_player::CheckWalkStart(parsed.script, parsed.errors);
     return parsed;
 }
 
@@ -71,7 +81,7 @@ TEST(WalkScriptTest, EachBadLineIsAnErrorNamingTheFileTheLineAndWhatIsWrong) {
     };
     for (const Case& c : {
              Case{"tapp Lamp",
-                  "room.walk:1: unknown verb 'tapp'; the verbs are: language, tap, drag, hold, wait scene, wait, close ad, next video, restart kill, "
+                  "room.walk:1: unknown verb 'tapp'; the verbs are: language, start scene, start data, include, tap, drag, hold, wait scene, wait, close ad, next video, restart kill, "
                   "restart, screenshot, expect scene, expect state, expect active, expect inactive, expect text, expect bag, "
                   "expect save"},
              Case{"expect colour Lamp red",
@@ -90,6 +100,11 @@ TEST(WalkScriptTest, EachBadLineIsAnErrorNamingTheFileTheLineAndWhatIsWrong) {
              Case{"language klingon", "room.walk:1: language wants a locale such as en or zh_CN, found 'klingon'"},
              Case{"tap Lamp twice", "room.walk:1: too many words for tap: 'twice' is left over (tap TARGET)"},
              Case{"restart now", "room.walk:1: too many words for restart: 'now' is left over (restart)"},
+             Case{"start", "room.walk:1: start needs what: scene, data"},
+             Case{"start scene", "room.walk:1: start scene needs a name (start scene NAME)"},
+             Case{"start scene Hall now", "room.walk:1: too many words for start scene: 'now' is left over (start scene NAME)"},
+             Case{"start data", "room.walk:1: start data needs a dir (start data DIR)"},
+             Case{"include", "room.walk:1: include needs a file (include FILE)"},
          }) {
         const Parsed parsed = Parse(c.line);
         ASSERT_EQ(parsed.errors.size(), 1u) << c.line;
@@ -104,6 +119,34 @@ TEST(WalkScriptTest, EveryBadLineIsReportedNotOnlyTheFirst) {
     EXPECT_TRUE(parsed.errors[0].starts_with("room.walk:2: wait wants")) << parsed.errors[0];
     EXPECT_TRUE(parsed.errors[1].starts_with("room.walk:4: unknown verb 'jump'")) << parsed.errors[1];
     EXPECT_EQ(parsed.script.steps.size(), 2u);
+}
+
+TEST(WalkScriptTest, AnIncludedFilesStepsTakeTheIncludeLinesPlaceAndNameTheirOwnFileAndLine) {
+    const Parsed parsed = Parse("start scene Hall\ninclude Hall/door.steps\n\nexpect scene Hall\n");
+    ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+    EXPECT_EQ(parsed.included, std::vector<std::string>{"Hall/door.steps"});
+    ASSERT_EQ(parsed.script.steps.size(), 3u);
+    EXPECT_EQ(parsed.script.Where(parsed.script.steps[0]), "room.walk:1");
+    EXPECT_EQ(parsed.script.steps[1].verb->name, "tap");
+    EXPECT_EQ(parsed.script.Where(parsed.script.steps[1]), "Hall/door.steps:1");
+    EXPECT_EQ(parsed.script.Where(parsed.script.steps[2]), "room.walk:4");
+}
+
+TEST(WalkScriptTest, StartLinesComeBeforeEveryStepThatPlaysAndEachOnce) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> errors;
+    };
+    for (const Case& c : {
+             Case{"# set up\nlanguage ko\nstart data Prepared\nstart scene Hall\ntap Door\n", {}},
+             Case{"tap Door\nstart scene Hall\n",
+                  {"room.walk:2: start scene sets up the first run, so it comes before every step that plays (room.walk:1 plays)"}},
+             Case{"include x.steps\nstart data Prepared\n",
+                  {"room.walk:2: start data sets up the first run, so it comes before every step that plays (x.steps:1 plays)"}},
+             Case{"start scene Hall\nstart scene Shop\n", {"room.walk:2: start scene is given twice (first at room.walk:1)"}},
+         }) {
+        EXPECT_EQ(Parse(c.script).errors, c.errors) << c.script;
+    }
 }
 
 }  // namespace
