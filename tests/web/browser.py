@@ -80,12 +80,25 @@ class Browser:
         self.call("Page.navigate", {"url": url}, session)
         return session
 
-    def navigate(self, session, url):
+    def navigate(self, session, url, timeout=60):
+        """Loads `url` in the tab anew: a new document, the same storage."""
         self.call("Page.navigate", {"url": url}, session)
+        deadline = time.monotonic() + timeout
+        while self.evaluate(session, "document.URL") != url and time.monotonic() < deadline:
+            time.sleep(0.1)
 
     def evaluate(self, session, expression):
         answer = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True}, session)
         return answer.get("result", {}).get("value")
+
+    def wait_for(self, session, expression, timeout):
+        """True once `expression` is true in the page; False after `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.evaluate(session, expression):
+                return True
+            time.sleep(0.2)
+        return False
 
     def wait_done(self, session, timeout=900):
         """The page's result as (status, text, log) once it has one; None on timeout."""

@@ -82,8 +82,8 @@ int Start(const std::vector<std::string>& args) {
     }
     auto backend = std::make_unique<WebPlayerBackend>(std::move(web));
     if (!script.empty()) {
-        // Scripts name their file below the content root.
-        options.script = options.content / script;
+        // Scripts name their file below the content root, or by its whole path.
+        options.script = script.front() == '/' ? std::filesystem::path(script) : options.content / script;
         // A fresh folder (removed at the end) unless the stored one is asked for.
         if (!stored) options.data.clear();
         const int status = RunWalkthrough(options, out, backend.get());

@@ -121,6 +121,7 @@
       say('');
       listen();
       if (!query.has('script')) setInterval(sync, 1000);
+      document.body.dataset.started = 'true';
       Module.callMain(args());
     },
     // The module's last word: after a script, or when the game stops. The data folder is

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""The web player's tests: the page built into BUILD_DIR is served on 127.0.0.1 and played
+in headless Chromium.
+
+  web_test.py BUILD_DIR walk SCRIPT        plays a walkthrough script in the page; passes
+                                           when the page reports that it passed
+  web_test.py BUILD_DIR screens PLAYER     pictures of the title and of the Hall, taken of
+                                           the page and by the desktop player offscreen at
+                                           the same frame, differ by less than the threshold
+  web_test.py BUILD_DIR reload             a page played into the Hall with an item in the
+                                           bag is loaded again and resumes there, bag and all
+  web_test.py BUILD_DIR tabs               a second tab of the game says the game is open
+                                           in another one and plays nothing
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+import page_server  # noqa: E402
+import png_image  # noqa: E402
+
+# The page's picture and the desktop's are drawn by different rasterisers (WebGL against
+# SDL's software renderer, stb_truetype's glyphs against FreeType's hinted ones): a
+# picture scaled up may take its texels a pixel apart, blends round apart by a step or two,
+# glyph edges differ. Measured: 6.0 (title) and 4.5 (Hall) of 255 per pixel, 16.5 at most
+# over a block. Allowed: the mean difference of a pixel's channels, and the largest mean
+# difference of a block of BLOCK x BLOCK pixels, which stays small however the texels
+# fall but not when anything is missing, moved or of another colour.
+SCREEN_THRESHOLD = 8.0
+BLOCK = 12
+BLOCK_THRESHOLD = 32.0
+# The moments compared: (name, scene, frames).
+SCREENS = [("title", "Welcome", 30), ("hall", "Hall", 90)]
+
+
+def fail(message):
+    print(f"FAIL: {message}")
+    sys.exit(1)
+
+
+def show(result):
+    status, text, log = result
+    print(text.rstrip())
+    if log.strip():
+        print("-- the page's log:\n" + log.rstrip())
+
+
+def play(tab, server, session, query, timeout=900):
+    url = server.url(query)
+    if session is None:
+        session = tab.open(url)
+    else:
+        tab.navigate(session, url)
+    result = tab.wait_done(session, timeout)
+    if result is None:
+        fail(f"{url} gave no result within {timeout} s")
+    return session, result
+
+
+def walk(build, script):
+    with tempfile.TemporaryDirectory() as profile:
+        server, tab = page_server.PageServer(build), browser.Browser(profile)
+        try:
+            _, result = play(tab, server, None, f"script={script}")
+        finally:
+            tab.close()
+            server.close()
+    show(result)
+    if result[0] != 0 or " passed: " not in result[1]:
+        fail(f"{script} did not pass in the page")
+    print(f"PASS: {script} played to its end in the page")
+
+
+def screens(build, player):
+    failed = []
+    with tempfile.TemporaryDirectory() as folder:
+        for name, scene, frames in SCREENS:
+            desktop, page = os.path.join(folder, f"{name}-desktop.png"), os.path.join(folder, f"{name}-page.png")
+            data = os.path.join(folder, f"data-{name}")
+            run = subprocess.run([player, "--content", CONTENT, "--headless", "--data", data, "--language", "en",
+                                  "--scene", scene, "--frames", str(frames), "--at-frame", str(frames),
+                                  "--screenshot", desktop], capture_output=True, text=True, timeout=300)
+            if run.returncode != 0:
+                fail(f"the desktop player could not take its picture of {name}:\n{run.stdout}{run.stderr}")
+            profile = os.path.join(folder, f"profile-{name}")
+            server, tab = page_server.PageServer(build), browser.Browser(profile)
+            try:
+                session, result = play(tab, server, None, f"scene={scene}&frames={frames}&language=en")
+                if result[0] != 0:
+                    show(result)
+                    fail(f"the page did not play {scene} for {frames} frames")
+                tab.screenshot(session, page)
+            finally:
+                tab.close()
+                server.close()
+            page_picture, desktop_picture = png_image.read_png(page), png_image.read_png(desktop)
+            difference = png_image.mean_difference(page_picture, desktop_picture)
+            block = png_image.largest_block_difference(page_picture, desktop_picture, BLOCK)
+            print(f"{name}: {scene} after {frames} frames, mean difference {difference:.2f} of 255 "
+                  f"(allowed {SCREEN_THRESHOLD}), {block:.1f} at most in a block of {BLOCK} x {BLOCK} "
+                  f"(allowed {BLOCK_THRESHOLD})")
+            if difference >= SCREEN_THRESHOLD or block >= BLOCK_THRESHOLD:
+                failed.append(name)
+            keep = os.environ.get("ESCAPE_WEB_SCREENS")
+            if keep:
+                os.makedirs(keep, exist_ok=True)
+                for picture in (desktop, page):
+                    with open(picture, "rb") as src, open(os.path.join(keep, os.path.basename(picture)), "wb") as dst:
+                        dst.write(src.read())
+    if failed:
+        fail(f"the page's pictures of {', '.join(failed)} differ from the desktop's")
+    print("PASS: the page draws the title and the Hall as the desktop does")
+
+
+def reload(build):
+    with tempfile.TemporaryDirectory() as profile:
+        server, tab = page_server.PageServer(build), browser.Browser(profile)
+        try:
+            session, first = play(tab, server, None, "script=/tests/walks/reload-1-save.walk&stored")
+            show(first)
+            if first[0] != 0:
+                fail("the first page did not play into the Hall")
+            _, second = play(tab, server, session, "script=/tests/walks/reload-2-resume.walk&stored")
+            show(second)
+            if second[0] != 0:
+                fail("the page loaded again did not resume the saved level with the bag")
+        finally:
+            tab.close()
+            server.close()
+    print("PASS: a page loaded again resumes the saved level with the bag")
+
+
+def tabs(build):
+    with tempfile.TemporaryDirectory() as profile:
+        server, tab = page_server.PageServer(build), browser.Browser(profile)
+        try:
+            first = tab.open(server.url("scene=Welcome"))
+            if not tab.wait_for(first, "document.body && document.body.dataset.started === 'true'", 120):
+                fail("the first tab did not start the game")
+            first_started = tab.wait_done(tab.open(server.url("scene=Welcome&frames=1")), 120)
+            if first_started is None:
+                fail("the second tab gave no result")
+            show(first_started)
+            if first_started[0] == 0 or "another tab" not in first_started[1]:
+                fail("a second tab of the game played instead of saying the game is open in another tab")
+        finally:
+            tab.close()
+            server.close()
+    print("PASS: a second tab says the game is open in another tab")
+
+
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    build, command, rest = sys.argv[1], sys.argv[2], sys.argv[3:]
+    if not os.path.isfile(os.path.join(build, "escape.wasm")):
+        fail(f"{build} has no web player (escape.wasm)")
+    if browser.chromium() is None:
+        fail("no chromium on PATH")
+    if command == "walk" and len(rest) == 1:
+        walk(build, rest[0])
+    elif command == "screens" and len(rest) == 1:
+        screens(build, rest[0])
+    elif command == "reload" and not rest:
+        reload(build)
+    elif command == "tabs" and not rest:
+        tabs(build)
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()
