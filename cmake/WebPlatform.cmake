@@ -32,4 +32,6 @@ add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 # The code catches the JSON reader's exceptions.
 target_compile_options(escape_options INTERFACE -fexceptions)
+# EM_ASM's $0 arguments, and the compiler's note that <coroutine> came from experimental/.
+target_compile_options(escape_options INTERFACE -Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)
 target_link_options(escape_options INTERFACE -fexceptions)

@@ -11,7 +11,10 @@ in headless Chromium.
                                            bag is loaded again and resumes there, bag and all
   web_test.py BUILD_DIR tabs               a second tab of the game says the game is open
                                            in another one and plays nothing
+  web_test.py BUILD_DIR sound              the title's music waits for the first tap (as
+                                           browsers require) and plays through WebAudio after it
 """
+import json
 import os
 import subprocess
 import sys
@@ -152,6 +155,35 @@ def tabs(build):
     print("PASS: a second tab says the game is open in another tab")
 
 
+def sound(build):
+    voices = ("JSON.stringify(Module.escapeAudio && Module.escapeAudio.context ? {state: Module.escapeAudio.context.state, "
+              "voices: Array.from(Module.escapeAudio.voices.values()).map((v) => ({started: !!v.source, loop: v.loop}))} : null)")
+    with tempfile.TemporaryDirectory() as profile:
+        server, tab = page_server.PageServer(build), browser.Browser(profile)
+        try:
+            session = tab.open(server.url(""))
+            if not tab.wait_for(session, "document.body && document.body.dataset.started === 'true'", 120):
+                fail("the game did not start")
+            # The title's music is asked for at once; the browser lets it sound only after a gesture.
+            if not tab.wait_for(session, "!!Module.escapeAudio && Module.escapeAudio.voices.size > 0", 30):
+                fail(f"no voice was asked for: {tab.evaluate(session, voices)}")
+            before = json.loads(tab.evaluate(session, voices))
+            print(f"before the first tap: {before}")
+            if before["state"] == "running" or any(v["started"] for v in before["voices"]):
+                fail("sound started before the first tap")
+            for kind in ("mousePressed", "mouseReleased"):
+                tab.call("Input.dispatchMouseEvent", {"type": kind, "x": 5, "y": 5, "button": "left", "clickCount": 1},
+                         session)
+            if not tab.wait_for(session, "Module.escapeAudio.context.state === 'running' && "
+                                         "Array.from(Module.escapeAudio.voices.values()).some((v) => v.loop && !!v.source)", 30):
+                fail(f"the music did not start after the first tap: {tab.evaluate(session, voices)}")
+            print(f"after it: {tab.evaluate(session, voices)}")
+        finally:
+            tab.close()
+            server.close()
+    print("PASS: the title's music waits for the first tap and plays after it")
+
+
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 
@@ -171,6 +203,8 @@ def main():
         reload(build)
     elif command == "tabs" and not rest:
         tabs(build)
+    elif command == "sound" and not rest:
+        sound(build)
     else:
         sys.exit(__doc__)
 

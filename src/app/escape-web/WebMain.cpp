@@ -80,7 +80,7 @@ int Start(const std::vector<std::string>& args) {
         Report(1, "escape: this browser gives the page no WebGL");
         return 1;
     }
-    auto backend = std::make_unique<WebPlayerBackend>(std::move(web));
+    auto backend = std::make_unique<WebPlayerBackend>(std::move(web), !fixedClock);
     if (!script.empty()) {
         // Scripts name their file below the content root, or by its whole path.
         options.script = script.front() == '/' ? std::filesystem::path(script) : options.content / script;

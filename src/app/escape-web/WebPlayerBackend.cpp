@@ -6,7 +6,9 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/backends/web/WebAudioMixer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/sound/SoundModule.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -17,6 +19,8 @@ namespace escape_player {
 void WebPlayerBackend::Attach(engine::Engine& engine) {
     const auto* render = engine.GetModule<engine::RenderSystem>();
     m_Backend->SetDrawList(render ? &render->GetDrawList() : nullptr);
+    // A script plays on a fixed clock, faster than sound could follow: it stays silent.
+    if (auto* sound = engine::SoundModule::Find(); sound && m_Sound) sound->SetMixer(std::make_unique<engine::WebAudioMixer>());
 }
 
 bool WebPlayerBackend::SaveScreenshot(const std::filesystem::path& file) {

@@ -11,7 +11,9 @@ namespace escape_player {
 // touches go through the page's own input path) and pictures of the canvas.
 class WebPlayerBackend final : public PlayerBackend {
 public:
-    explicit WebPlayerBackend(std::unique_ptr<engine::WebBackend> backend) : m_Backend(std::move(backend)), m_Pointer(*m_Backend) {}
+    // With `sound`, the game plays through the page's WebAudio; else in silence.
+    WebPlayerBackend(std::unique_ptr<engine::WebBackend> backend, bool sound)
+        : m_Backend(std::move(backend)), m_Pointer(*m_Backend), m_Sound(sound) {}
 
     engine::IBackend& Get() override { return *m_Backend; }
     const char* Mode() const override { return "page"; }
@@ -39,6 +41,7 @@ private:
 
     std::unique_ptr<engine::WebBackend> m_Backend;
     Finger m_Pointer;
+    bool m_Sound;
 };
 
 }  // namespace escape_player
