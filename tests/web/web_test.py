@@ -14,6 +14,7 @@ in headless Chromium.
   web_test.py BUILD_DIR sound              the title's music waits for the first tap (as
                                            browsers require) and plays through WebAudio after it
 """
+import contextlib
 import json
 import os
 import subprocess
@@ -51,6 +52,18 @@ def show(result):
         print("-- the page's log:\n" + log.rstrip())
 
 
+@contextlib.contextmanager
+def served(build):
+    """The page served from `build` and a browser with a profile of its own, both closed after."""
+    with tempfile.TemporaryDirectory() as profile:
+        server, tab = page_server.PageServer(build), browser.Browser(profile)
+        try:
+            yield server, tab
+        finally:
+            tab.close()
+            server.close()
+
+
 def play(tab, server, session, query, timeout=900):
     url = server.url(query)
     if session is None:
@@ -64,13 +77,8 @@ def play(tab, server, session, query, timeout=900):
 
 
 def walk(build, script):
-    with tempfile.TemporaryDirectory() as profile:
-        server, tab = page_server.PageServer(build), browser.Browser(profile)
-        try:
-            _, result = play(tab, server, None, f"script={script}")
-        finally:
-            tab.close()
-            server.close()
+    with served(build) as (server, tab):
+        _, result = play(tab, server, None, f"script={script}")
     show(result)
     if result[0] != 0 or " passed: " not in result[1]:
         fail(f"{script} did not pass in the page")
@@ -88,17 +96,12 @@ def screens(build, player):
                                   "--screenshot", desktop], capture_output=True, text=True, timeout=300)
             if run.returncode != 0:
                 fail(f"the desktop player could not take its picture of {name}:\n{run.stdout}{run.stderr}")
-            profile = os.path.join(folder, f"profile-{name}")
-            server, tab = page_server.PageServer(build), browser.Browser(profile)
-            try:
+            with served(build) as (server, tab):
                 session, result = play(tab, server, None, f"scene={scene}&frames={frames}&language=en")
                 if result[0] != 0:
                     show(result)
                     fail(f"the page did not play {scene} for {frames} frames")
                 tab.screenshot(session, page)
-            finally:
-                tab.close()
-                server.close()
             page_picture, desktop_picture = png_image.read_png(page), png_image.read_png(desktop)
             difference = png_image.mean_difference(page_picture, desktop_picture)
             block = png_image.largest_block_difference(page_picture, desktop_picture, BLOCK)
@@ -119,68 +122,53 @@ def screens(build, player):
 
 
 def reload(build):
-    with tempfile.TemporaryDirectory() as profile:
-        server, tab = page_server.PageServer(build), browser.Browser(profile)
-        try:
-            session, first = play(tab, server, None, "script=/tests/walks/reload-1-save.walk&stored")
-            show(first)
-            if first[0] != 0:
-                fail("the first page did not play into the Hall")
-            _, second = play(tab, server, session, "script=/tests/walks/reload-2-resume.walk&stored")
-            show(second)
-            if second[0] != 0:
-                fail("the page loaded again did not resume the saved level with the bag")
-        finally:
-            tab.close()
-            server.close()
+    with served(build) as (server, tab):
+        session, first = play(tab, server, None, "script=/tests/walks/reload-1-save.walk&stored")
+        show(first)
+        if first[0] != 0:
+            fail("the first page did not play into the Hall")
+        _, second = play(tab, server, session, "script=/tests/walks/reload-2-resume.walk&stored")
+        show(second)
+        if second[0] != 0:
+            fail("the page loaded again did not resume the saved level with the bag")
     print("PASS: a page loaded again resumes the saved level with the bag")
 
 
 def tabs(build):
-    with tempfile.TemporaryDirectory() as profile:
-        server, tab = page_server.PageServer(build), browser.Browser(profile)
-        try:
-            first = tab.open(server.url("scene=Welcome"))
-            if not tab.wait_for(first, "document.body && document.body.dataset.started === 'true'", 120):
-                fail("the first tab did not start the game")
-            first_started = tab.wait_done(tab.open(server.url("scene=Welcome&frames=1")), 120)
-            if first_started is None:
-                fail("the second tab gave no result")
-            show(first_started)
-            if first_started[0] == 0 or "another tab" not in first_started[1]:
-                fail("a second tab of the game played instead of saying the game is open in another tab")
-        finally:
-            tab.close()
-            server.close()
+    with served(build) as (server, tab):
+        first = tab.open(server.url("scene=Welcome"))
+        if not tab.wait_for(first, "document.body && document.body.dataset.started === 'true'", 120):
+            fail("the first tab did not start the game")
+        first_started = tab.wait_done(tab.open(server.url("scene=Welcome&frames=1")), 120)
+        if first_started is None:
+            fail("the second tab gave no result")
+        show(first_started)
+        if first_started[0] == 0 or "another tab" not in first_started[1]:
+            fail("a second tab of the game played instead of saying the game is open in another tab")
     print("PASS: a second tab says the game is open in another tab")
 
 
 def sound(build):
     voices = ("JSON.stringify(Module.escapeAudio && Module.escapeAudio.context ? {state: Module.escapeAudio.context.state, "
               "voices: Array.from(Module.escapeAudio.voices.values()).map((v) => ({started: !!v.source, loop: v.loop}))} : null)")
-    with tempfile.TemporaryDirectory() as profile:
-        server, tab = page_server.PageServer(build), browser.Browser(profile)
-        try:
-            session = tab.open(server.url(""))
-            if not tab.wait_for(session, "document.body && document.body.dataset.started === 'true'", 120):
-                fail("the game did not start")
-            # The title's music is asked for at once; the browser lets it sound only after a gesture.
-            if not tab.wait_for(session, "!!Module.escapeAudio && Module.escapeAudio.voices.size > 0", 30):
-                fail(f"no voice was asked for: {tab.evaluate(session, voices)}")
-            before = json.loads(tab.evaluate(session, voices))
-            print(f"before the first tap: {before}")
-            if before["state"] == "running" or any(v["started"] for v in before["voices"]):
-                fail("sound started before the first tap")
-            for kind in ("mousePressed", "mouseReleased"):
-                tab.call("Input.dispatchMouseEvent", {"type": kind, "x": 5, "y": 5, "button": "left", "clickCount": 1},
-                         session)
-            if not tab.wait_for(session, "Module.escapeAudio.context.state === 'running' && "
-                                         "Array.from(Module.escapeAudio.voices.values()).some((v) => v.loop && !!v.source)", 30):
-                fail(f"the music did not start after the first tap: {tab.evaluate(session, voices)}")
-            print(f"after it: {tab.evaluate(session, voices)}")
-        finally:
-            tab.close()
-            server.close()
+    with served(build) as (server, tab):
+        session = tab.open(server.url(""))
+        if not tab.wait_for(session, "document.body && document.body.dataset.started === 'true'", 120):
+            fail("the game did not start")
+        # The title's music is asked for at once; the browser lets it sound only after a gesture.
+        if not tab.wait_for(session, "!!Module.escapeAudio && Module.escapeAudio.voices.size > 0", 30):
+            fail(f"no voice was asked for: {tab.evaluate(session, voices)}")
+        before = json.loads(tab.evaluate(session, voices))
+        print(f"before the first tap: {before}")
+        if before["state"] == "running" or any(v["started"] for v in before["voices"]):
+            fail("sound started before the first tap")
+        for kind in ("mousePressed", "mouseReleased"):
+            tab.call("Input.dispatchMouseEvent", {"type": kind, "x": 5, "y": 5, "button": "left", "clickCount": 1},
+                     session)
+        if not tab.wait_for(session, "Module.escapeAudio.context.state === 'running' && "
+                                     "Array.from(Module.escapeAudio.voices.values()).some((v) => v.loop && !!v.source)", 30):
+            fail(f"the music did not start after the first tap: {tab.evaluate(session, voices)}")
+        print(f"after it: {tab.evaluate(session, voices)}")
     print("PASS: the title's music waits for the first tap and plays after it")
 
 

@@ -22,12 +22,6 @@
 namespace engine {
 namespace {
 
-// Glyph cache key: the character and how it is drawn.
-std::uint64_t GlyphKey(const LaidOutGlyph& glyph, int pixelSize) {
-    return std::uint64_t{glyph.codepoint} | (std::uint64_t{static_cast<std::uint8_t>(glyph.face)} << 21) |
-           (std::uint64_t{glyph.bold} << 23) | (std::uint64_t{glyph.italic} << 24) | (std::uint64_t(pixelSize) << 25);
-}
-
 Color Grey(Color color) {
     const float y = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     return {y, y, y, color.a};
@@ -204,7 +198,7 @@ void WebGlDrawListRenderer::DrawQuad(const DrawItem& item, bool grey) {
 }
 
 WebGlDrawListRenderer::CachedGlyph& WebGlDrawListRenderer::GlyphFor(const LaidOutGlyph& glyph, int pixelSize) {
-    auto [it, added] = m_GlyphCache.try_emplace(GlyphKey(glyph, pixelSize));
+    auto [it, added] = m_GlyphCache.try_emplace(PlacedText::GlyphKey(glyph, pixelSize));
     CachedGlyph& cached = it->second;
     cached.lastUsed = m_Frame;
     if (!added || !m_Glyphs.Render(glyph.face, glyph.bold, glyph.italic, glyph.codepoint, pixelSize, m_GlyphBitmap)) return cached;
@@ -217,31 +211,16 @@ WebGlDrawListRenderer::CachedGlyph& WebGlDrawListRenderer::GlyphFor(const LaidOu
 }
 
 void WebGlDrawListRenderer::DrawText(const DrawItem& item, int screenWidth, int screenHeight, bool grey) {
-    if (!item.runs || item.runs->empty()) return;
-    const TextLayout* layout = item.layout;
-    if (!layout) {
-        m_ItemLayout.Build(*item.runs, TextLayout::SettingsFor(item));
-        layout = &m_ItemLayout;
-    }
-    // The box's top left on the screen (y up).
-    float left = item.corners[0].x, top = item.corners[0].y;
-    for (const Vector2& c : item.corners) left = std::min(left, c.x), top = std::max(top, c.y);
-    const float scale = item.fontScale > 0 ? item.fontScale : 1;
-    const auto& lines = layout->GetLines();
-    for (const LaidOutGlyph& glyph : layout->GetGlyphs()) {
-        if (item.visibleCharacters >= 0 && glyph.character >= item.visibleCharacters) break;
-        if (glyph.codepoint == ' ' || glyph.codepoint == 0x3000 || static_cast<std::size_t>(glyph.run) >= item.runs->size()) continue;
-        const int pixelSize = std::max(1, static_cast<int>(std::lround(glyph.size * scale)));
-        const float penX = left + glyph.x * scale;
-        const float baseline = top - lines[static_cast<std::size_t>(glyph.line)].baseline * scale;
-        const CachedGlyph& cached = GlyphFor(glyph, pixelSize);
-        if (!cached.texture) continue;
-        const float x0 = penX + static_cast<float>(cached.left), x1 = x0 + static_cast<float>(cached.width);
+    const auto height = static_cast<float>(screenHeight);
+    m_Text.ForEach(item, screenHeight, [&](const PlacedText::Glyph& placed) {
+        const CachedGlyph& cached = GlyphFor(placed.glyph, placed.pixelSize);
+        if (!cached.texture) return;
+        // The context counts up from the bottom.
+        const float baseline = height - placed.baseline;
+        const float x0 = placed.penX + static_cast<float>(cached.left), x1 = x0 + static_cast<float>(cached.width);
         const float y1 = baseline + static_cast<float>(cached.top), y0 = y1 - static_cast<float>(cached.height);
-        if (x0 >= static_cast<float>(screenWidth) || x1 <= 0 || y0 >= static_cast<float>(screenHeight) || y1 <= 0) continue;
-        const TextRun& run = (*item.runs)[static_cast<std::size_t>(glyph.run)];
-        const Color runColor = run.hasColor ? run.color.WithAlpha(run.color.a * item.color.a) : item.color;
-        const Color c = grey ? Grey(runColor) : runColor;
+        if (x0 >= static_cast<float>(screenWidth) || x1 <= 0 || y0 >= height || y1 <= 0) return;
+        const Color c = grey ? Grey(placed.color) : placed.color;
         // A slanted glyph leans right by its height above the baseline.
         const float lean = cached.slanted ? kSlant : 0;
         const float bottomShift = (y0 - baseline) * lean, topShift = (y1 - baseline) * lean;
@@ -250,7 +229,7 @@ void WebGlDrawListRenderer::DrawText(const DrawItem& item, int screenWidth, int 
                                    {x1 + topShift, y1, 1, 0, c.r, c.g, c.b, c.a},
                                    {x0 + topShift, y1, 0, 0, c.r, c.g, c.b, c.a}};
         Batch(cached.texture, false, corners);
-    }
+    });
 }
 
 void WebGlDrawListRenderer::ApplyEffect(const DrawEffect& effect, int width, int height) {

@@ -6,7 +6,7 @@
 #include "engine/backends/web/WebGlPrograms.h"
 #include "engine/backends/web/WebGlyphs.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/PlacedText.h"
 
 namespace engine {
 
@@ -63,7 +63,7 @@ private:
     std::unordered_map<int, unsigned> m_Textures;  // by texture instance id; 0: failed
     std::unordered_map<std::uint64_t, CachedGlyph> m_GlyphCache;
     WebGlyphs::Bitmap m_GlyphBitmap;  // reused for each new glyph
-    TextLayout m_ItemLayout;          // for text items that bring no layout
+    PlacedText m_Text;
     long long m_Frame = 0;
     bool m_Ready = false;
 };
