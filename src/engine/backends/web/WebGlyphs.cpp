@@ -14,45 +14,41 @@
 
 namespace engine {
 
-struct WebGlyphs::Font {
+struct WebGlyphs::File {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
-    bool loaded = false;
-    bool emboldened = false;
-    bool slanted = false;
 };
 
 WebGlyphs::WebGlyphs() = default;
 WebGlyphs::~WebGlyphs() = default;
 
-WebGlyphs::Font* WebGlyphs::FontFor(FontLibrary::Face face, bool bold, bool italic, bool& emboldened, bool& slanted) {
-    const auto key = std::make_tuple(static_cast<int>(face), bold, italic);
-    auto [it, added] = m_Fonts.try_emplace(key);
-    if (added) {
-        it->second = std::make_unique<Font>();
-        Font& font = *it->second;
-        const FontLibrary::FaceFile file = FontLibrary::Get().GetFaceFile(face, bold, italic);
-        font.emboldened = file.emboldened;
-        font.slanted = file.slanted;
-        // A missing file was reported by FontLibrary; its text draws nothing.
-        if (!file.file.empty()) {
-            std::ifstream in(file.file, std::ios::binary);
-            font.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            const int offset = font.data.empty() ? -1 : stbtt_GetFontOffsetForIndex(font.data.data(), 0);
-            font.loaded = offset >= 0 && stbtt_InitFont(&font.info, font.data.data(), offset) != 0;
-            if (!font.loaded) Log::Error(Str("page: cannot read the font ", file.file.string()));
-        }
+const WebGlyphs::Style& WebGlyphs::StyleFor(FontLibrary::Face face, bool bold, bool italic) {
+    auto [it, added] = m_Styles.try_emplace(std::make_tuple(static_cast<int>(face), bold, italic));
+    if (!added) return it->second;
+    const FontLibrary::FaceFile faceFile = FontLibrary::Get().GetFaceFile(face, bold, italic);
+    it->second.emboldened = faceFile.emboldened;
+    it->second.slanted = faceFile.slanted;
+    // A missing file was reported by FontLibrary; its text draws nothing.
+    if (faceFile.file.empty()) return it->second;
+    auto [file, read] = m_Files.try_emplace(faceFile.file);
+    if (read) {
+        auto loaded = std::make_unique<File>();
+        std::ifstream in(faceFile.file, std::ios::binary);
+        loaded->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const int offset = loaded->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(loaded->data.data(), 0);
+        if (offset >= 0 && stbtt_InitFont(&loaded->info, loaded->data.data(), offset) != 0) file->second = std::move(loaded);
+        else Log::Error(Str("page: cannot read the font ", faceFile.file.string()));
     }
-    emboldened = it->second->emboldened;
-    slanted = it->second->slanted;
-    return it->second->loaded ? it->second.get() : nullptr;
+    it->second.file = file->second.get();
+    return it->second;
 }
 
 bool WebGlyphs::Render(FontLibrary::Face face, bool bold, bool italic, std::uint32_t codepoint, int pixelSize, Bitmap& out) {
     out = {};
-    bool emboldened = false, slanted = false;
-    Font* font = FontFor(face, bold, italic, emboldened, slanted);
-    if (!font) return false;
+    const Style& style = StyleFor(face, bold, italic);
+    if (!style.file) return false;
+    File* font = style.file;
+    const bool emboldened = style.emboldened, slanted = style.slanted;
     const int glyph = stbtt_FindGlyphIndex(&font->info, static_cast<int>(codepoint));
     // An em of pixelSize pixels, as the desktop opens a font at that size.
     const float scale = stbtt_ScaleForMappingEmToPixels(&font->info, static_cast<float>(pixelSize));

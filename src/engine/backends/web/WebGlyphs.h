@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -33,10 +34,17 @@ public:
     bool Render(FontLibrary::Face face, bool bold, bool italic, std::uint32_t codepoint, int pixelSize, Bitmap& out);
 
 private:
-    struct Font;
-    Font* FontFor(FontLibrary::Face face, bool bold, bool italic, bool& emboldened, bool& slanted);
+    struct File;
+    struct Style {
+        File* file = nullptr;  // nullptr: the face is missing or unreadable
+        bool emboldened = false;
+        bool slanted = false;
+    };
+    const Style& StyleFor(FontLibrary::Face face, bool bold, bool italic);
 
-    std::map<std::tuple<int, bool, bool>, std::unique_ptr<Font>> m_Fonts;
+    // Each file is read once, however many styles are drawn from it.
+    std::map<std::filesystem::path, std::unique_ptr<File>> m_Files;
+    std::map<std::tuple<int, bool, bool>, Style> m_Styles;
 };
 
 }  // namespace engine
