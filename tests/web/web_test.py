@@ -11,6 +11,8 @@ in headless Chromium.
                                            bag is loaded again and resumes there, bag and all
   web_test.py BUILD_DIR tabs               a second tab of the game says the game is open
                                            in another one and plays nothing
+  web_test.py BUILD_DIR pointer            a tap of the browser's pointer on the title's Agree
+                                           reaches the game, and the page loaded again finds it stored
   web_test.py BUILD_DIR sound              the title's music waits for the first tap (as
                                            browsers require) and plays through WebAudio after it
 """
@@ -148,6 +150,30 @@ def tabs(build):
     print("PASS: a second tab says the game is open in another tab")
 
 
+def pointer(build):
+    with served(build) as (server, tab):
+        session = tab.open(server.url(""))
+        if not tab.wait_for(session, "document.body && document.body.dataset.started === 'true'", 120):
+            fail("the game did not start")
+        # The title has started once it asks for its music.
+        if not tab.wait_for(session, "!!Module.escapeAudio && Module.escapeAudio.voices.size > 0", 30):
+            fail("the title did not start")
+        # The title's Agree button, in the page's pixels (the screen is shown at its own size).
+        for kind in ("mousePressed", "mouseReleased"):
+            tab.call("Input.dispatchMouseEvent", {"type": kind, "x": 165, "y": 637, "button": "left", "clickCount": 1},
+                     session)
+        # The data folder is stored about once a second while the game plays: the second
+        # store from now began after the game had the tap.
+        count = int(tab.evaluate(session, "document.body.dataset.stored || '0'"))
+        if not tab.wait_for(session, f"Number(document.body.dataset.stored || '0') >= {count + 2}", 30):
+            fail("the data folder was not stored while the game played")
+        _, result = play(tab, server, session, "script=/tests/walks/agreed.walk&stored")
+        show(result)
+        if result[0] != 0:
+            fail("a tap of the browser's pointer on Agree did not reach the game, or its save was not stored")
+    print("PASS: the browser's pointer is finger 0 where the screen shows it, and what it did is stored")
+
+
 def sound(build):
     voices = ("JSON.stringify(Module.escapeAudio && Module.escapeAudio.context ? {state: Module.escapeAudio.context.state, "
               "voices: Array.from(Module.escapeAudio.voices.values()).map((v) => ({started: !!v.source, loop: v.loop}))} : null)")
@@ -193,6 +219,8 @@ def main():
         tabs(build)
     elif command == "sound" and not rest:
         sound(build)
+    elif command == "pointer" and not rest:
+        pointer(build)
     else:
         sys.exit(__doc__)
 

@@ -18,6 +18,7 @@
   // closed while one is under way keeps the previous state whole. One runs at a time.
   let syncing = null;
   let again = false;
+  let stored = 0;  // stores finished, shown in the page for tests that wait for one
   function sync() {
     if (syncing) {
       again = true;
@@ -27,6 +28,7 @@
       FS.syncfs(false, (error) => {
         if (error) console.error('escape: the data folder could not be stored: ' + error);
         syncing = null;
+        document.body.dataset.stored = String(++stored);
         if (again) {
           again = false;
           sync().then(resolve);
