@@ -13,6 +13,8 @@ in headless Chromium.
                                            in another one and plays nothing
   web_test.py BUILD_DIR pointer            a tap of the browser's pointer on the title's Agree
                                            reaches the game, and the page loaded again finds it stored
+  web_test.py BUILD_DIR background         a page hidden is the game going to the background:
+                                           what it writes then reaches IndexedDB
   web_test.py BUILD_DIR sound              the title's music waits for the first tap (as
                                            browsers require) and plays through WebAudio after it
 """
@@ -174,6 +176,33 @@ def pointer(build):
     print("PASS: the browser's pointer is finger 0 where the screen shows it, and what it did is stored")
 
 
+STORED_FILES = ("new Promise((done) => { const open = indexedDB.open('/data'); open.onerror = () => done('[]'); "
+                "open.onsuccess = () => { const keys = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA')"
+                ".getAllKeys(); keys.onsuccess = () => done(JSON.stringify(keys.result)); }; })")
+
+
+def background(build):
+    with served(build) as (server, tab):
+        session = tab.open(server.url("scene=Hall"))
+        if not tab.wait_for(session, "!!Module.escapeAudio && Module.escapeAudio.voices.size > 0", 120):
+            fail("the Hall did not start")
+        room_states = "/data/PmData.Qiro"
+        if tab.evaluate(session, f"FS.analyzePath('{room_states}').exists"):
+            fail(f"{room_states} was written before the page was hidden; this test would prove nothing")
+        # The page is hidden, as when the user switches to another tab or app.
+        count = int(tab.evaluate(session, "document.body.dataset.stored || '0'"))
+        tab.evaluate(session, "Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'hidden'}); "
+                              "document.dispatchEvent(new Event('visibilitychange')); true")
+        if not tab.wait_for(session, f"Number(document.body.dataset.stored || '0') > {count}", 30):
+            fail("the data folder was not stored when the page was hidden")
+        stored = json.loads(tab.call("Runtime.evaluate", {"expression": STORED_FILES, "awaitPromise": True,
+                                                           "returnByValue": True}, session)["result"]["value"])
+        print(f"stored in IndexedDB: {stored}")
+        if room_states not in stored:
+            fail(f"the room states the game writes when it goes to the background ({room_states}) were not stored")
+    print("PASS: a hidden page is the game going to the background: it writes its room states and the page stores them")
+
+
 def sound(build):
     voices = ("JSON.stringify(Module.escapeAudio && Module.escapeAudio.context ? {state: Module.escapeAudio.context.state, "
               "voices: Array.from(Module.escapeAudio.voices.values()).map((v) => ({started: !!v.source, loop: v.loop}))} : null)")
@@ -221,6 +250,8 @@ def main():
         sound(build)
     elif command == "pointer" and not rest:
         pointer(build)
+    elif command == "background" and not rest:
+        background(build)
     else:
         sys.exit(__doc__)
 

@@ -81,18 +81,23 @@
       Module._escape_web_back(0);
     });
     // A hidden page gets no frames: the game goes to the background and saves at once.
+    // A page left is hidden first; it goes to the background once.
+    let away = false;
+    const leave = () => {
+      if (away) return;
+      away = true;
+      Module._escape_web_leave();
+      sync();
+    };
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'hidden') {
-        Module._escape_web_leave();
-        sync();
-      } else {
+        leave();
+      } else if (away) {
+        away = false;
         Module._escape_web_visibility(1);
       }
     });
-    window.addEventListener('pagehide', () => {
-      Module._escape_web_leave();
-      sync();
-    });
+    window.addEventListener('pagehide', leave);
   }
 
   window.addEventListener('error', (event) => {
