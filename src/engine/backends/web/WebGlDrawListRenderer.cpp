@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -15,9 +17,6 @@
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
