@@ -24,6 +24,7 @@ public:
     engine::drive::IPointerInput& Pointer() override { return m_Pointer; }
     void SendToBackground() override;
     void RequestQuit() override { m_Backend.Quit(); }
+    void PressBack() override { m_Backend.PressKey(engine::KeyCode::Escape); }
 
 private:
     engine::HeadlessBackend m_Backend;

@@ -5,6 +5,7 @@
 #include "WalkScript.h"
 #include "WalkVerbs.h"
 #include "drive/SaveRecord.h"
+#include "engine/bridge/BridgeModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -79,6 +80,21 @@ Outcome ExpectText(WalkContext&, const WalkStep& step) {
     if (!text) return Expected(what, text.ToOutcome());
     if (*text == step.args[1]) return Outcome::Success();
     return Outcome::Failure(Str("expected ", what, ", found \"", *text, "\""));
+}
+
+Outcome ExpectHidden(WalkContext&, const WalkStep& step) {
+    const Result<engine::GameObject*> object = engine::drive::FindTarget(step.args[0]);
+    if (!object || !(*object)->IsActiveInHierarchy()) return Outcome::Success();
+    return Outcome::Failure(Str("expected ", step.args[0], " not on the screen, found it shown"));
+}
+
+Outcome ExpectDialog(WalkContext&, const WalkStep& step) {
+    const std::string& message = step.args[0];
+    engine::BridgeModule* platform = engine::BridgeModule::Current();
+    const engine::DesktopDialogPlugin::Box* box = platform ? platform->GetDialogPlugin().GetTop() : nullptr;
+    if (!box) return Outcome::Failure(Str("expected a dialog box saying \"", message, "\", found none open"));
+    if (box->message != message) return Outcome::Failure(Str("expected a dialog box saying \"", message, "\", found \"", box->message, "\""));
+    return Outcome::Success();
 }
 
 Outcome ExpectBag(WalkContext&, const WalkStep& step) {
