@@ -24,6 +24,11 @@ public:
     engine::drive::IPointerInput& Pointer() override { return m_Pointer; }
     void SendToBackground() override { m_Backend->Visibility(false); }
     void RequestQuit() override { m_Backend->Quit(); }
+    // Down in the next frame, up in the one after, as the page's Escape key.
+    void PressBack() override {
+        m_Backend->Key(engine::KeyCode::Escape, true);
+        m_Backend->Key(engine::KeyCode::Escape, false);
+    }
 
     engine::WebBackend& Web() { return *m_Backend; }
 
