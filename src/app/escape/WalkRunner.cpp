@@ -108,7 +108,7 @@ int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, bo
 
 }  // namespace
 
-int RunWalkthrough(const PlayerOptions& options, std::ostream& out) {
+int RunWalkthrough(const PlayerOptions& options, std::ostream& out, PlayerBackend* platform) {
     if (options.frames >= 0 || options.atFrame > 0 || !options.screenshot.empty()) {
         out << "escape: --script plays its script to the end; --frames, --screenshot and --at-frame do not go with it "
                "(the verb screenshot FILE takes pictures)\n";
@@ -143,7 +143,8 @@ int RunWalkthrough(const PlayerOptions& options, std::ostream& out) {
         session.data = scratch->Path();
     }
     const BackendRequest request{options.window ? ScreenChoice::Window : ScreenChoice::Headless, options.width, options.height, true};
-    const std::unique_ptr<PlayerBackend> backend = PlayerBackend::Open(request, out);
+    const std::unique_ptr<PlayerBackend> opened = platform ? nullptr : PlayerBackend::Open(request, out);
+    PlayerBackend* backend = platform ? platform : opened.get();
     if (!backend) return 1;
     out << "escape: " << backend->Mode() << ", " << options.width << "x" << options.height << ", script " << file << ", data in "
         << session.data.string() << (scratch ? " (removed at the end)" : "") << "\n";
