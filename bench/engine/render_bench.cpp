@@ -1,6 +1,7 @@
 // Building and sorting the draw list for 1,000 sprites on four sorting layers, and one
 // event-system pass with a finger held over 200 overlapping 2D colliders, each against
-// its essential work written by hand, in the same run.
+// its essential work written by hand, in the same run; and the draw list's cost per
+// sprite at 10,000 sprites over its cost at 1,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "engine/serial/Json.h"
 #include "support/AgainstBaseline.h"
 #include "support/AllocationCounter.h"
+#include "support/RatiosAfterRun.h"
 
 namespace {
 
@@ -39,7 +41,8 @@ struct SpriteWorld {
     engine::Texture texture{"unused.png", 128, 128};
     engine::Sprite sprite{&texture, {0, 0, 128, 128}};
 
-    explicit SpriteWorld(int sprites) {
+    // Sprites on the first `layers` sorting layers, at orders in layer from `orders`.
+    explicit SpriteWorld(int sprites, int layers = 4, std::pair<int, int> orders = {-20, 20}) {
         engine::SortingLayer::Configure(engine::Json::parse(R"({"sortingLayers": ["Default", "Background", "QiroLayer", "NBUILayer"]})"));
         runtime = std::make_unique<engine::Runtime>(engine::RuntimeSettings{}, backend);
         render = std::make_unique<engine::RenderSystem>(*runtime);
@@ -48,7 +51,7 @@ struct SpriteWorld {
         cameraObject.AddComponent<engine::Camera>();
         std::mt19937 random(7);
         std::uniform_real_distribution<float> x(-2.7f, 2.7f), y(-4.8f, 4.8f), z(-1, 1);
-        std::uniform_int_distribution<int> layer(0, 3), order(-20, 20);
+        std::uniform_int_distribution<int> layer(0, layers - 1), order(orders.first, orders.second);
         for (int i = 0; i < sprites; ++i) {
             engine::GameObject& object = engine::GameObject::Create("Sprite");
             object.GetTransform().SetLocalPosition({x(random), y(random), z(random)});
@@ -115,6 +118,24 @@ void BM_DrawList1000Sprites(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(world.render->GetDrawList().GetItems().size());
 }
+
+// The same frames' cost per sprite at ten times the sprites: 1,000 and 10,000 sprites on
+// one layer at seven orders in layer, the 1,000 drawn ten times an iteration so that both
+// draw as many sprites an iteration (their ratio, printed at the end, is per sprite).
+void MeasureSpriteFrames(benchmark::State& state, int sprites, int framesPerIteration) {
+    SpriteWorld world(sprites, 1, {0, 6});
+    bench_support::AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        allocations.Measure([&] {
+            for (int frame = 0; frame < framesPerIteration; ++frame) world.render->RunFrameStep();
+        });
+        benchmark::DoNotOptimize(world.render->GetDrawList().GetItems().data());
+    }
+    state.SetItemsProcessed(state.iterations() * sprites * framesPerIteration);
+}
+
+void BM_DrawList1000SpritesOnSevenOrders(benchmark::State& state) { MeasureSpriteFrames(state, 1000, 10); }
+void BM_DrawList10000SpritesOnSevenOrders(benchmark::State& state) { MeasureSpriteFrames(state, 10000, 1); }
 
 // The raycast's work by hand: the finger's world point tested against every collider,
 // the hits sorted by order in layer.
@@ -188,5 +209,8 @@ void BM_EventSystemPassOver200Colliders(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DrawList1000Sprites)->UseManualTime();
+BENCHMARK(BM_DrawList1000SpritesOnSevenOrders);
+BENCHMARK(BM_DrawList10000SpritesOnSevenOrders);
 BENCHMARK(BM_EventSystemPassOver200Colliders)->UseManualTime();
-BENCHMARK_MAIN();
+
+ESCAPE_BENCHMARK_MAIN_WITH_RATIOS({"BM_DrawList10000SpritesOnSevenOrders", "BM_DrawList1000SpritesOnSevenOrders"})

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -12,6 +14,26 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTemporarySuffix = ".tmp";
+
+// Saves may be written from more than one thread.
+std::atomic<std::uint64_t> g_Writes{0};
+std::atomic<std::int64_t> g_WriteNanoseconds{0};
+
+// Adds the time from its making to its end to the totals.
+class WriteTimer {
+public:
+    WriteTimer() : m_Start(std::chrono::steady_clock::now()) {}
+    ~WriteTimer() {
+        const auto spent = std::chrono::steady_clock::now() - m_Start;
+        g_Writes.fetch_add(1, std::memory_order_relaxed);
+        g_WriteNanoseconds.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count(), std::memory_order_relaxed);
+    }
+    WriteTimer(const WriteTimer&) = delete;
+    WriteTimer& operator=(const WriteTimer&) = delete;
+
+private:
+    std::chrono::steady_clock::time_point m_Start;
+};
 
 std::string Reason(const char* step, const fs::path& path) {
     return std::string(step) + " " + path.string() + ": " + std::strerror(errno);
@@ -56,7 +78,12 @@ fs::path AtomicFile::TemporaryPathOf(const fs::path& file, unsigned attempt) {
     return temporary;
 }
 
+AtomicFile::Totals AtomicFile::GetTotals() {
+    return {g_Writes.load(std::memory_order_relaxed), static_cast<double>(g_WriteNanoseconds.load(std::memory_order_relaxed)) * 1e-9};
+}
+
 bool AtomicFile::Write(const fs::path& file, std::span<const std::uint8_t> bytes, std::string& error) {
+    const WriteTimer timer;
     fs::path temporary;
     const int fd = CreateTemporary(file, temporary, error);
     if (fd < 0) return false;

@@ -23,6 +23,14 @@ public:
     static bool Write(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string& error);
     // The name Write tries at `attempt`: "<file>.tmp.<process id>.<attempt>".
     static std::filesystem::path TemporaryPathOf(const std::filesystem::path& file, unsigned attempt);
+    // What the writes of this process have cost so far (every call, failed ones too), for
+    // the pace a walkthrough reports.
+    struct Totals {
+        std::uint64_t writes = 0;
+        double seconds = 0;
+    };
+    static Totals GetTotals();
+
     // Removes what crashed writes of `file` left behind: files and links named "<file>.tmp"
     // or "<file>.tmp.*". Only for a writer that knows nobody else writes the file now.
     static void RemoveStaleTemporaries(const std::filesystem::path& file);

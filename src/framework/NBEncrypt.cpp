@@ -101,15 +101,12 @@ void Decipher(Words v, std::size_t n, const Key k) {
 template <class Buffer>
 std::optional<Buffer> DecipherBuffer(NBByteView data, NBByteView key) {
     if (data.empty()) return Buffer{};
-    const std::size_t words = WordsFor(data.size());
-    Buffer out(4 * words, typename Buffer::value_type{});
+    Buffer out(4 * WordsFor(data.size()), typename Buffer::value_type{});
     std::memcpy(out.data(), data.data(), data.size());
-    const LittleEndianWords v{reinterpret_cast<std::uint8_t*>(out.data())};
-    Decipher(v, words, KeyWords(key));
-    const long long room = static_cast<long long>(out.size()) - 4;
-    const long long length = v.Get(words - 1);
-    if (length < room - 3 || length > room) return std::nullopt;
-    out.resize(static_cast<std::size_t>(length));
+    const std::optional<std::size_t> length =
+        NBEncrypt::DecryptInPlace({reinterpret_cast<std::uint8_t*>(out.data()), out.size()}, data.size(), key);
+    if (!length) return std::nullopt;
+    out.resize(*length);
     return out;
 }
 
@@ -156,16 +153,34 @@ void NBEncrypt::Decrypt(std::vector<std::uint32_t>& v, const std::uint32_t* k) {
     Decipher(WordArray{v.data()}, v.size(), Key{k[0], k[1], k[2], k[3]});
 }
 
-NBBytes NBEncrypt::Encrypt(NBByteView data, NBByteView key) {
-    if (data.empty()) return {};
+std::size_t NBEncrypt::EncipheredSize(std::size_t plainSize) { return plainSize == 0 ? 0 : 4 * (WordsFor(plainSize) + 1); }
+
+void NBEncrypt::EncryptInPlace(std::span<std::uint8_t> buffer, std::size_t plainSize, NBByteView key) {
+    if (plainSize == 0) return;
     // The plain bytes, zero-padded to whole words, and the length word, enciphered where
     // they are.
-    const std::size_t words = WordsFor(data.size()) + 1;
-    NBBytes out(4 * words, 0);
-    std::memcpy(out.data(), data.data(), data.size());
-    const LittleEndianWords v{out.data()};
-    v.Set(words - 1, static_cast<std::uint32_t>(data.size()));
+    const std::size_t words = WordsFor(plainSize) + 1;
+    std::memset(buffer.data() + plainSize, 0, 4 * words - plainSize);
+    const LittleEndianWords v{buffer.data()};
+    v.Set(words - 1, static_cast<std::uint32_t>(plainSize));
     Encipher(v, words, KeyWords(key));
+}
+
+std::optional<std::size_t> NBEncrypt::DecryptInPlace(std::span<std::uint8_t> buffer, std::size_t size, NBByteView key) {
+    if (size == 0) return 0;
+    const std::size_t words = WordsFor(size);
+    const LittleEndianWords v{buffer.data()};
+    Decipher(v, words, KeyWords(key));
+    const long long room = static_cast<long long>(4 * words) - 4;
+    const long long length = v.Get(words - 1);
+    if (length < room - 3 || length > room) return std::nullopt;
+    return static_cast<std::size_t>(length);
+}
+
+NBBytes NBEncrypt::Encrypt(NBByteView data, NBByteView key) {
+    NBBytes out(EncipheredSize(data.size()));
+    if (!data.empty()) std::memcpy(out.data(), data.data(), data.size());
+    EncryptInPlace(out, data.size(), key);
     return out;
 }
 

@@ -46,6 +46,16 @@ public:
     static std::optional<std::string> DecryptBase64StringToString(std::string_view data, NBByteView key);
     static std::optional<std::string> DecryptBase64StringToString(std::string_view data, std::string_view key);
 
+    // In place, for a caller that holds a whole file in one buffer (the tool). `buffer`
+    // holds the plain bytes first and has EncipheredSize(plainSize) bytes: the padding and
+    // the length word are written after them, and the whole is enciphered.
+    static std::size_t EncipheredSize(std::size_t plainSize);
+    static void EncryptInPlace(std::span<std::uint8_t> buffer, std::size_t plainSize, NBByteView key);
+    // `buffer` holds `size` enciphered bytes, zero-padded to whole words; deciphered in
+    // place, the plain bytes are its first ones: their count, or nothing when the length
+    // word is out of range.
+    static std::optional<std::size_t> DecryptInPlace(std::span<std::uint8_t> buffer, std::size_t size, NBByteView key);
+
     // The steps, public for the tool and the tests.
     // Bytes to little-endian words (the last one zero-padded), plus the length word if asked.
     static std::vector<std::uint32_t> ToUInt32Array(NBByteView data, bool includeLength);

@@ -52,6 +52,23 @@ TEST(EscapeToolTest, EncryptAndDecryptFilesWithTheGamesFraming) {
     EXPECT_EQ(ReadBytes(back), plain);
 }
 
+TEST(EscapeToolTest, InputsLongerThanOneReadAndOfAnyLengthRoundTrip) {
+    testing_support::TempFolder folder("escape-tool");
+    for (const std::size_t length : {1u, 4u, 5u, 65535u, 65536u, 65537u, 300001u}) {
+        SCOPED_TRACE(length);
+        std::string plain(length, '\0');
+        for (std::size_t i = 0; i < length; ++i) plain[i] = static_cast<char>((i * 131) ^ (i >> 7));
+        folder.Write("plain.bin", plain);
+        const fs::path in = folder.Path() / "plain.bin", sealed = folder.Path() / "sealed.bin", back = folder.Path() / "back.bin";
+        ASSERT_EQ(Tool({"encrypt", "--key", kKey, in.string(), sealed.string()}).status, 0);
+        EXPECT_EQ(ReadBytes(sealed), Enciphered(plain, kKey)) << "from a file";
+        EXPECT_EQ(Tool({"encrypt", "--key", kKey}, plain).out, Enciphered(plain, kKey)) << "from standard input";
+        ASSERT_EQ(Tool({"decrypt", "--key", kKey, sealed.string(), back.string()}).status, 0);
+        EXPECT_EQ(ReadBytes(back), plain);
+        EXPECT_EQ(Tool({"decrypt", "--key", kKey}, Enciphered(plain, kKey)).out, plain);
+    }
+}
+
 TEST(EscapeToolTest, StandardInputAndOutputWhenNoFilesAreNamed) {
     const Outcome sealed = Tool({"encrypt", "--key", kKey}, "secret plans");
     ASSERT_EQ(sealed.status, 0);

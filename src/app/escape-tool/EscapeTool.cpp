@@ -1,8 +1,16 @@
 #include "app/escape-tool/EscapeTool.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <istream>
+#include <memory>
 #include <ostream>
+#include <span>
 
 #include "app/CommandLine.h"
 #include "app/escape-tool/SdkConfigCommand.h"
@@ -34,16 +42,87 @@ private:
     engine::Log::Sink m_Previous;
 };
 
-std::optional<std::string> ReadAll(std::istream& in, std::string& error) {
+// The whole input in one buffer with room for the cipher's padding and length word: it is
+// enciphered or deciphered where it was read, and written out from there.
+struct CipherBuffer {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+
+    // Room for at least `needed` bytes, keeping those read; grows by doubling, so an input
+    // of unknown length is moved a bounded number of times.
+    void Reserve(std::size_t needed) {
+        if (needed <= capacity) return;
+        const std::size_t grown = std::max(needed, 2 * capacity);
+        auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(grown);
+        if (size > 0) std::memcpy(larger.get(), bytes.get(), size);
+        bytes = std::move(larger);
+        capacity = grown;
+    }
+    // Room after the input for what the cipher adds to it (at most two words).
+    void ReserveForCipher() { Reserve(size + 8); }
+    std::span<std::uint8_t> All() { return {bytes.get(), capacity}; }
+};
+
+constexpr std::size_t kChunk = 1 << 16;
+
+bool ReadStream(std::istream& in, CipherBuffer& buffer, std::string& error) {
     try {
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.bad()) return bytes;
+        for (;;) {
+            buffer.Reserve(buffer.size + kChunk);
+            in.read(reinterpret_cast<char*>(buffer.bytes.get() + buffer.size), static_cast<std::streamsize>(buffer.capacity - buffer.size));
+            buffer.size += static_cast<std::size_t>(in.gcount());
+            if (in.bad()) break;
+            if (in.eof()) return true;
+        }
         error = "the input cannot be read";
     } catch (const std::ios_base::failure& failure) {
         // The stream's buffer reports a failed read (of a folder, say) by throwing.
         error = std::string("the input cannot be read: ") + failure.what();
     }
-    return std::nullopt;
+    return false;
+}
+
+// A file read straight into the buffer, sized by the file when it is a regular one.
+// `opened` tells a file that cannot be opened from one that cannot be read.
+bool ReadFile(const std::string& path, CipherBuffer& buffer, bool& opened, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    opened = fd >= 0;
+    if (!opened) return false;
+    // Room for the cipher's two words, and one byte more to see the end of the file.
+    constexpr std::size_t kSpare = 8 + 1;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) buffer.Reserve(static_cast<std::size_t>(status.st_size) + kSpare);
+    for (;;) {
+        if (buffer.capacity - buffer.size < kSpare) buffer.Reserve(buffer.size + kChunk);
+        const ssize_t got = ::read(fd, buffer.bytes.get() + buffer.size, buffer.capacity - buffer.size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = std::string("the input cannot be read: ") + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0) break;
+        buffer.size += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    return true;
+}
+
+// Enciphers or deciphers the buffer where it is; the size of the result, which starts the
+// buffer, or nothing (with `error` set).
+std::optional<std::size_t> ApplyCipher(CipherBuffer& buffer, std::string_view key, bool encrypt, std::string& error) {
+    buffer.ReserveForCipher();
+    const Nimbo::NBByteView keyBytes = Nimbo::NBEncrypt::AsBytes(key);
+    if (encrypt) {
+        Nimbo::NBEncrypt::EncryptInPlace(buffer.All(), buffer.size, keyBytes);
+        return Nimbo::NBEncrypt::EncipheredSize(buffer.size);
+    }
+    // Deciphering takes whole words: a last partial one is zero-padded.
+    std::memset(buffer.bytes.get() + buffer.size, 0, 4);
+    const std::optional<std::size_t> plain = Nimbo::NBEncrypt::DecryptInPlace(buffer.All(), buffer.size, keyBytes);
+    if (!plain) error = "the input does not decipher with this key (another key, a truncated file, or not enciphered by the game)";
+    return plain;
 }
 
 // Runs a cipher step on IN (or `in`) and writes the result to OUT (or `out`). OUT is only
@@ -51,53 +130,50 @@ std::optional<std::string> ReadAll(std::istream& in, std::string& error) {
 int Transform(const std::string& inPath, const std::string& outPath, std::istream& in, std::ostream& out, std::ostream& err,
               const std::string& key, bool encrypt) {
     std::string error;
-    std::optional<std::string> result;
+    CipherBuffer buffer;
+    bool read = false;
     if (inPath.empty() || inPath == "-") {
-        result = encrypt ? Encrypt(in, key, error) : Decrypt(in, key, error);
+        read = ReadStream(in, buffer, error);
     } else {
-        std::ifstream file(inPath, std::ios::binary);
-        if (!file) {
+        bool opened = false;
+        read = ReadFile(inPath, buffer, opened, error);
+        if (!opened) {
             err << "escape-tool: cannot open " << inPath << "\n";
             return 1;
         }
-        result = encrypt ? Encrypt(file, key, error) : Decrypt(file, key, error);
     }
+    const std::optional<std::size_t> result = read ? ApplyCipher(buffer, key, encrypt, error) : std::nullopt;
     if (!result) {
         err << "escape-tool: " << error << "\n";
         return 1;
     }
     if (outPath.empty() || outPath == "-") {
-        out.write(result->data(), static_cast<std::streamsize>(result->size()));
+        out.write(reinterpret_cast<const char*>(buffer.bytes.get()), static_cast<std::streamsize>(*result));
         out.flush();
         return out ? 0 : 1;
     }
     // As the game writes its saves: the previous file survives a failed write whole.
-    if (!Nimbo::AtomicFile::Write(outPath, Nimbo::NBEncrypt::AsBytes(*result), error)) {
+    if (!Nimbo::AtomicFile::Write(outPath, {buffer.bytes.get(), *result}, error)) {
         err << "escape-tool: cannot write " << outPath << " (" << error << "); it is unchanged\n";
         return 1;
     }
     return 0;
 }
 
+// The text of a cipher step's result, for the functions that return it.
+std::optional<std::string> Cipher(std::istream& in, std::string_view key, bool encrypt, std::string& error) {
+    CipherBuffer buffer;
+    if (!ReadStream(in, buffer, error)) return std::nullopt;
+    const std::optional<std::size_t> result = ApplyCipher(buffer, key, encrypt, error);
+    if (!result) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(buffer.bytes.get()), *result);
+}
+
 }  // namespace
 
-std::optional<std::string> Encrypt(std::istream& in, std::string_view key, std::string& error) {
-    auto plain = ReadAll(in, error);
-    if (!plain) return std::nullopt;
-    const Nimbo::NBBytes bytes = Nimbo::NBEncrypt::Encrypt(*plain, key);
-    return std::string(bytes.begin(), bytes.end());
-}
+std::optional<std::string> Encrypt(std::istream& in, std::string_view key, std::string& error) { return Cipher(in, key, true, error); }
 
-std::optional<std::string> Decrypt(std::istream& in, std::string_view key, std::string& error) {
-    auto enciphered = ReadAll(in, error);
-    if (!enciphered) return std::nullopt;
-    auto plain = Nimbo::NBEncrypt::DecryptToString(Nimbo::NBEncrypt::AsBytes(*enciphered), key);
-    if (!plain) {
-        error = "the input does not decipher with this key (another key, a truncated file, or not enciphered by the game)";
-        return std::nullopt;
-    }
-    return plain;
-}
+std::optional<std::string> Decrypt(std::istream& in, std::string_view key, std::string& error) { return Cipher(in, key, false, error); }
 
 std::optional<std::string> PackageIdentifier(const fs::path& contentRoot, std::string& error) {
     const std::string file = (contentRoot / "ProjectSettings.json").string();

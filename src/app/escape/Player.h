@@ -22,6 +22,8 @@ struct PlayerOptions {
     // A walkthrough script to play instead (headless unless `window`).
     std::filesystem::path script;
     bool window = false;
+    // With a script: a line for each scene reached, with its game and wall time.
+    bool progress = false;
 };
 
 // Plays the content: in a window when a display exists (and --headless was not given),

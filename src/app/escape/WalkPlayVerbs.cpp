@@ -1,4 +1,5 @@
 // The verbs that play: the device's language, the finger, time, restarts and pictures.
+#include <chrono>
 #include <ostream>
 
 #include "GameSession.h"
@@ -93,7 +94,11 @@ Outcome RestartBack(WalkContext& context, const WalkStep&) { return Restarted(co
 
 Outcome Screenshot(WalkContext& context, const WalkStep& step) {
     const std::string& file = step.args[0];
-    if (!context.backend.SaveScreenshot(file)) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool saved = context.backend.SaveScreenshot(file);
+    context.screenshotSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++context.screenshots;
+    if (!saved) {
         return Outcome::Failure(Str("expected to write ", file, ", found that it could not be written (see the diagnostic above)"));
     }
     context.out << "escape: wrote " << file << "\n";

@@ -17,6 +17,9 @@ struct WalkContext {
     GameSession& game;
     PlayerBackend& backend;
     std::ostream& out;
+    // Wall time the script's screenshots took, for its pace.
+    double screenshotSeconds = 0;
+    int screenshots = 0;
 };
 
 // The words after a verb, as the parser checks them.

@@ -58,6 +58,8 @@ public:
 
 protected:
     void SetExecutionOrder(int order) { m_ExecutionOrder = order; }
+    // False while the component is being made, before it has an object.
+    bool IsAttached() const { return m_GameObject != nullptr; }
 
 private:
     friend class GameObject;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageCall.h"
 #include "engine/core/Runtime.h"
@@ -84,6 +85,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
         m_Components.insert(m_Components.begin(), std::move(transform));
     }
     m_Transform = static_cast<Transform*>(m_Components.front().get());
+    m_Transform->MarkWorldChanged();
     Runtime::Current().GetLifecycle().Sync(*m_Transform);
 }
 
@@ -123,6 +125,8 @@ void GameObject::SetParentObject(GameObject* parent, int siblingIndex) {
     }
     if (parent && &parent->GetScene() != m_Scene) MoveToScene(parent->GetScene());
     RefreshActiveInHierarchy();
+    LayoutVersion::Changed();
+    GetTransform().MarkWorldChanged();
 }
 
 void GameObject::MoveToScene(Scene& scene) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -56,14 +57,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_Components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = FastCast<T*>(c.get())) return t;
         }
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : m_Components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = FastCast<T*>(c.get())) out.push_back(t);
         }
     }
     // This object first, then its descendants depth first; inactive objects only when asked.

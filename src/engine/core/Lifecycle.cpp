@@ -5,6 +5,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -14,6 +15,8 @@ Lifecycle::Lifecycle() = default;
 Lifecycle::~Lifecycle() = default;
 
 void Lifecycle::Sync(Component& component) {
+    // Every change of a component's place, flags or presence comes through here.
+    LayoutVersion::Changed();
     if (IsSuspended()) return;
     GameObject& object = component.GetGameObject();
     if (object.IsActiveInHierarchy() && !component.m_Awoken && !component.IsDestroying()) {
@@ -32,6 +35,7 @@ void Lifecycle::Sync(Component& component) {
 }
 
 void Lifecycle::SyncTree(GameObject& root) {
+    LayoutVersion::Changed();
     if (IsSuspended()) return;
     // Index loops: callbacks may add components or children while we walk.
     for (std::size_t i = 0; i < root.m_Components.size(); ++i) Sync(*root.m_Components[i]);
@@ -161,6 +165,7 @@ void Lifecycle::Destroy(Object& object, float delay) {
         MarkTree(*go);
     } else {
         object.MarkDestroying();
+        LayoutVersion::Changed();
     }
     m_DestroyQueue.emplace_back(&object);
 }
@@ -178,6 +183,7 @@ void Lifecycle::RunDelayedDestroys(double gameTime) {
 }
 
 void Lifecycle::MarkTree(GameObject& object) {
+    LayoutVersion::Changed();
     object.MarkDestroying();
     for (const auto& component : object.m_Components) component->MarkDestroying();
     for (const auto& child : object.m_Children) MarkTree(*child);
@@ -202,6 +208,7 @@ void Lifecycle::Free(Object& object) {
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         CallDestroyCallbacks(*go);
         std::unique_ptr<GameObject> owned = go->DetachFromOwner();
+        LayoutVersion::Changed();
         return;  // freed here, with its components and children
     }
     auto& component = static_cast<Component&>(object);
@@ -212,6 +219,7 @@ void Lifecycle::Free(Object& object) {
     }
     auto& list = component.GetGameObject().m_Components;
     std::erase_if(list, [&component](const auto& c) { return c.get() == &component; });
+    LayoutVersion::Changed();
 }
 
 void Lifecycle::FlushDestroys() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ public:
         if constexpr (std::is_base_of_v<Object, T>) {
             return static_cast<T*>(object);
         } else {
-            return dynamic_cast<T*>(object);
+            return FastCast<T*>(object);
         }
     }
     T* operator->() const {
@@ -48,7 +49,7 @@ private:
         if constexpr (std::is_base_of_v<Object, T>) {
             return object->GetHandle();
         } else {
-            const Object* base = dynamic_cast<const Object*>(object);
+            const Object* base = FastCast<const Object*>(object);
             assert(base && "Ref to an interface needs an engine object behind it");
             return base ? base->GetHandle() : ObjectHandle{};
         }

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         m_LocalScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                         parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                         parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z};
+        MarkWorldChanged();
     }
     OnParentChanged();
     Runtime::Current().GetLifecycle().SyncTree(self);
@@ -95,6 +97,7 @@ void Transform::SetSiblingIndex(int index) {
     auto moving = std::move(list[static_cast<std::size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, std::move(moving));
+    LayoutVersion::Changed();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(GetGameObject().OwnerList().size()) - 1); }
@@ -105,12 +108,29 @@ Matrix4x4 Transform::GetLocalMatrix() const {
     return glm::scale(m, m_LocalScale);
 }
 
-Matrix4x4 Transform::GetLocalToWorldMatrix() const {
-    const Transform* parent = GetParent();
-    return parent ? parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
+void Transform::MarkWorldChanged() {
+    if (m_Stale == kStaleAll) return;
+    m_Stale = kStaleAll;
+    // Before it is attached, a transform has no children yet.
+    if (!IsAttached()) return;
+    for (const auto& child : GetGameObject().GetChildren()) child->GetTransform().MarkWorldChanged();
 }
 
-Matrix4x4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
+Matrix4x4 Transform::GetLocalToWorldMatrix() const {
+    // Made from the parent's, up to the root, and kept until it or an ancestor moves.
+    if (!(m_Stale & kStaleWorld)) return m_World;
+    const Transform* parent = GetParent();
+    m_World = parent ? parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
+    m_Stale &= ~kStaleWorld;
+    return m_World;
+}
+
+Matrix4x4 Transform::GetWorldToLocalMatrix() const {
+    if (!(m_Stale & (kStaleInverse | kStaleWorld))) return m_WorldInverse;
+    m_WorldInverse = glm::inverse(GetLocalToWorldMatrix());
+    m_Stale &= ~kStaleInverse;
+    return m_WorldInverse;
+}
 
 Vector3 Transform::GetPosition() const {
     const Transform* parent = GetParent();
@@ -119,22 +139,28 @@ Vector3 Transform::GetPosition() const {
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = GetParent();
-    m_LocalPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::GetRotation() const {
+    if (!(m_Stale & kStaleRotation)) return m_WorldRotation;
     const Transform* parent = GetParent();
-    return parent ? parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+    m_WorldRotation = parent ? parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+    m_Stale &= ~kStaleRotation;
+    return m_WorldRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = GetParent();
-    m_LocalRotation = glm::normalize(parent ? glm::inverse(parent->GetRotation()) * world : world);
+    SetLocalRotation(parent ? glm::inverse(parent->GetRotation()) * world : world);
 }
 
 Vector3 Transform::GetLossyScale() const {
+    if (!(m_Stale & kStaleScale)) return m_WorldScale;
     const Transform* parent = GetParent();
-    return parent ? parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+    m_WorldScale = parent ? parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+    m_Stale &= ~kStaleScale;
+    return m_WorldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

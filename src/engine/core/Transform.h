@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -29,13 +30,18 @@ public:
     void SetAsLastSibling();
 
     Vector3 GetLocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 position) { m_LocalPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        if (position == m_LocalPosition) return;
+        if (m_TracksLayout) LayoutVersion::Changed();
+        m_LocalPosition = position;
+        MarkWorldChanged();
+    }
     Quaternion GetLocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(Quaternion rotation) { m_LocalRotation = glm::normalize(rotation); }
+    void SetLocalRotation(Quaternion rotation) { SetPlacement(m_LocalRotation, glm::normalize(rotation)); }
     Vector3 GetLocalEulerAngles() const { return EulerFromQuaternion(m_LocalRotation); }
-    void SetLocalEulerAngles(Vector3 degrees) { m_LocalRotation = QuaternionFromEuler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetPlacement(m_LocalRotation, QuaternionFromEuler(degrees)); }
     Vector3 GetLocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vector3 scale) { m_LocalScale = scale; }
+    void SetLocalScale(Vector3 scale) { SetPlacement(m_LocalScale, scale); }
 
     Vector3 GetPosition() const;
     void SetPosition(Vector3 world);
@@ -54,9 +60,18 @@ public:
     Vector3 TransformDirection(Vector3 local) const;
     Vector3 InverseTransformDirection(Vector3 world) const;
 
-    void Translate(Vector3 delta) { m_LocalPosition += delta; }
+    void Translate(Vector3 delta) { SetLocalPosition(m_LocalPosition + delta); }
     // Rotates about the local axes by Euler angles in degrees.
-    void Rotate(Vector3 degrees) { m_LocalRotation = glm::normalize(m_LocalRotation * QuaternionFromEuler(degrees)); }
+    void Rotate(Vector3 degrees) { SetLocalRotation(m_LocalRotation * QuaternionFromEuler(degrees)); }
+
+    // For transforms whose position a layout pass reads (a child a layout group places):
+    // moving one counts as a layout change (LayoutVersion).
+    void TrackLayout() { m_TracksLayout = true; }
+    bool TracksLayout() const { return m_TracksLayout; }
+
+    // The world matrices of this transform and of everything below it must be made again
+    // (its placement or its parent changed).
+    void MarkWorldChanged();
 
 protected:
     // Called on this transform after its parent changed, so that derived transforms can
@@ -65,9 +80,27 @@ protected:
 
 private:
     friend class GameObject;
+    // Sets a rotation or a scale, counting a move only when it changes.
+    template <class T>
+    void SetPlacement(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkWorldChanged();
+    }
+
     Vector3 m_LocalPosition{0, 0, 0};
     Quaternion m_LocalRotation{1, 0, 0, 0};
     Vector3 m_LocalScale{1, 1, 1};
+    bool m_TracksLayout = false;
+    // The world placement as last made: what of it is out of date is in m_Stale. A transform
+    // with any of it up to date has ancestors with the same up to date, so marking stops at
+    // a transform already marked whole.
+    enum StalePart : unsigned char { kStaleWorld = 1, kStaleInverse = 2, kStaleRotation = 4, kStaleScale = 8, kStaleAll = 15 };
+    mutable Matrix4x4 m_World{1};
+    mutable Matrix4x4 m_WorldInverse{1};
+    mutable Quaternion m_WorldRotation{1, 0, 0, 0};
+    mutable Vector3 m_WorldScale{1, 1, 1};
+    mutable unsigned char m_Stale = kStaleAll;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/drive/ScreenPoint.h"
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/drive/TargetLookup.h"
@@ -12,7 +13,7 @@
 namespace engine::drive {
 
 Result<Vector2> ScreenPointOf(const GameObject& object) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform())) {
+    if (auto* rect = FastCast<RectTransform*>(&object.GetTransform())) {
         if (Canvas* canvas = Canvas::FindFor(object)) {
             // Before the first frame the canvas has not been fitted to the screen yet.
             if (Canvas* root = canvas->GetRootCanvas()) root->UpdateLayout();

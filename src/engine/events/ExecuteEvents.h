@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventHandlers.h"
 
@@ -16,7 +17,7 @@ template <class H>
 bool CanHandle(const GameObject& object) {
     if (!object.IsActiveInHierarchy() || object.IsDestroying()) return false;
     for (const auto& component : object.GetAllComponents()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<H*>(component.get())) return true;
+        if (component->IsActiveAndEnabled() && FastCast<H*>(component.get())) return true;
     }
     return false;
 }
@@ -32,7 +33,7 @@ bool Execute(GameObject* target, D& data, void (H::*function)(HD&)) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
         if (!component->IsActiveAndEnabled()) continue;
-        if (H* handler = dynamic_cast<H*>(component)) {
+        if (H* handler = FastCast<H*>(component)) {
             (handler->*function)(data);
             handled = true;
         }

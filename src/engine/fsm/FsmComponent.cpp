@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -16,7 +17,7 @@ FsmComponent::~FsmComponent() = default;
 
 FsmComponent* FsmComponent::Find(const GameObject& object, std::string_view fsmName) {
     for (const auto& component : object.GetAllComponents()) {
-        auto* fsm = dynamic_cast<FsmComponent*>(component.get());
+        auto* fsm = FastCast<FsmComponent*>(component.get());
         if (fsm && !fsm->IsDestroying() && (fsmName.empty() || fsm->GetFsmName() == fsmName)) return fsm;
     }
     return nullptr;
@@ -25,7 +26,7 @@ FsmComponent* FsmComponent::Find(const GameObject& object, std::string_view fsmN
 void FsmComponent::SendEventTo(GameObject& object, std::string_view fsmName, std::string_view event) {
     std::vector<Ref<FsmComponent>> targets;
     for (const auto& component : object.GetAllComponents()) {
-        auto* fsm = dynamic_cast<FsmComponent*>(component.get());
+        auto* fsm = FastCast<FsmComponent*>(component.get());
         if (fsm && (fsmName.empty() || fsm->GetFsmName() == fsmName)) targets.emplace_back(fsm);
     }
     // Resolved again: a handler may destroy the next machine.

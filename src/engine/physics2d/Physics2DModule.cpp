@@ -4,6 +4,7 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics2d/Collider2D.h"
@@ -177,7 +178,7 @@ void Physics2DModule::Tell(Collider2D& self, Collider2D& other, bool enter) {
         if (!object.IsActiveInHierarchy() || object.IsDestroying()) return;
         Component* component = components[i].get();
         if (component->IsDestroying()) continue;
-        auto* handler = dynamic_cast<ITriggerHandler2D*>(component);
+        auto* handler = FastCast<ITriggerHandler2D*>(component);
         if (!handler) continue;
         if (enter) handler->OnTriggerEnter2D(other);
         else handler->OnTriggerExit2D(other);

@@ -87,8 +87,14 @@ public:
     // A group number no item has yet: the sequence the next item will get.
     int NextGroup() const { return m_NextSequence; }
     // Sorts by camera, sorting layer, order in layer, depth (back to front), then
-    // emission order. Allocates nothing.
+    // emission order. Allocates nothing once the buffers have grown. Frames mostly draw
+    // what the last one drew in the same order, so the last frame's order is tried first
+    // and checked in one pass; only what moved out of place is sorted again.
     void Sort();
+    // Frames whose order had to be sorted again, and the items moved in them, so far (for
+    // tests that count them).
+    std::uint64_t GetResortCount() const { return m_Resorts; }
+    std::uint64_t GetMovedItemCount() const { return m_MovedItems; }
 
     const std::vector<DrawItem>& GetItems() const { return m_Items; }
     void AddEffect(DrawEffect effect) { m_Effects.push_back(effect); }
@@ -114,7 +120,18 @@ private:
         int sequence;
         int index;
     };
-    std::vector<SortKey> m_Keys;
+    std::vector<SortKey> m_Keys;     // by emission, then in the order tried
+    std::vector<SortKey> m_Ordered;  // the other buffer for the keys
+    std::vector<SortKey> m_Moved;    // keys out of place in the order tried
+    std::vector<int> m_LastOrder;    // emission indices in the last frame's sorted order
+    std::uint64_t m_Resorts = 0;
+    std::uint64_t m_MovedItems = 0;
+    // The draw order; the sequence number makes it total, so every way of sorting by it
+    // gives the same result, as a stable sort would.
+    static bool DrawsBefore(const SortKey& a, const SortKey& b);
+    // Puts m_Ordered in order, sorting only the keys found out of place.
+    void SortMoved();
+
     std::vector<DrawEffect> m_Effects;
     Color m_ClearColor = Color::Black();
     int m_Width = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
@@ -167,7 +168,7 @@ void RenderSystem::AddGuiText(Rect position, std::string_view text, TextAnchor a
 void RenderSystem::RunImageEffects(const Camera& camera, int cameraRank) {
     for (const auto& component : camera.GetGameObject().GetAllComponents()) {
         if (!component->IsActiveAndEnabled()) continue;
-        auto* effect = dynamic_cast<IImageEffect*>(component.get());
+        auto* effect = FastCast<IImageEffect*>(component.get());
         if (!effect) continue;
         RenderTarget source{camera.GetPixelWidth(), camera.GetPixelHeight()};
         RenderTarget destination{camera.GetPixelWidth(), camera.GetPixelHeight()};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -23,7 +24,7 @@ std::vector<Canvas*>& EnabledCanvases() {
 const std::vector<Canvas*>& Canvas::GetAllEnabled() { return EnabledCanvases(); }
 
 void Canvas::Awake() {
-    if (!dynamic_cast<RectTransform*>(&GetTransform())) GetGameObject().AddComponent<RectTransform>();
+    if (!FastCast<RectTransform*>(&GetTransform())) GetGameObject().AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
@@ -72,12 +73,17 @@ const Canvas& Canvas::GetSortingCanvas() const {
 void Canvas::UpdateLayout() {
     if (!IsRootCanvas()) return;
     if (m_RenderMode != RenderMode::WorldSpace) FitToScreen();
+    // With nothing changed the pass would set nothing.
+    const std::uint64_t before = LayoutVersion::Current();
+    if (before == m_LaidOutAt) return;
     LayoutRebuilder::Rebuild(*this);
+    // A pass that moved something runs again the next time, as it has to until it settles.
+    if (LayoutVersion::Current() == before) m_LaidOutAt = before;
 }
 
 void Canvas::FitToScreen() {
     if (auto* scaler = GetGameObject().GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) scaler->Apply(*this);
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = FastCast<RectTransform*>(&GetTransform());
     if (!rect) return;
     const float width = static_cast<float>(Screen::GetWidth());
     const float height = static_cast<float>(Screen::GetHeight());

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 
@@ -40,9 +42,9 @@ public:
     bool GetOverrideSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool overrideSorting) { m_OverrideSorting = overrideSorting; }
     float GetScaleFactor() const { return m_ScaleFactor; }
-    void SetScaleFactor(float scale) { m_ScaleFactor = scale > 0 ? scale : 1; }
+    void SetScaleFactor(float scale) { LayoutVersion::Set(m_ScaleFactor, scale > 0 ? scale : 1); }
     float GetReferencePixelsPerUnit() const { return m_ReferencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float ppu) { m_ReferencePixelsPerUnit = ppu > 0 ? ppu : 100; }
+    void SetReferencePixelsPerUnit(float ppu) { LayoutVersion::Set(m_ReferencePixelsPerUnit, ppu > 0 ? ppu : 100); }
 
     bool IsRootCanvas() const;
     Canvas* GetRootCanvas() const;
@@ -58,7 +60,8 @@ public:
 
     RectTransform& GetRectTransform() const;
     // Places and sizes a root canvas for the screen (and camera) of this frame, then runs
-    // its layout pass (LayoutRebuilder). Called before raycasts and before drawing.
+    // its layout pass (LayoutRebuilder) when anything it reads has changed since the pass
+    // last ran and settled (LayoutVersion). Called before raycasts and before drawing.
     void UpdateLayout();
 
     void Awake() override;
@@ -79,6 +82,8 @@ private:
     int m_SortingLayerValue = 0;
     int m_SortingOrder = 0;
     bool m_OverrideSorting = false;
+    // The layout version at which the layout pass last ran and changed nothing.
+    std::uint64_t m_LaidOutAt = 0;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/LayoutVersion.h"
 #include "engine/widgets/LayoutController.h"
 
 namespace engine {
@@ -11,9 +12,9 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 class ContentSizeFitter : public LayoutController {
 public:
     FitMode GetHorizontalFit() const { return m_Fit[0]; }
-    void SetHorizontalFit(FitMode fit) { m_Fit[0] = fit; }
+    void SetHorizontalFit(FitMode fit) { LayoutVersion::Set(m_Fit[0], fit); }
     FitMode GetVerticalFit() const { return m_Fit[1]; }
-    void SetVerticalFit(FitMode fit) { m_Fit[1] = fit; }
+    void SetVerticalFit(FitMode fit) { LayoutVersion::Set(m_Fit[1], fit); }
 
     void SetLayout(int axis) override;
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/Graphic.h"
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -23,13 +24,20 @@ std::shared_ptr<Material> Graphic::GetMaterialForRendering() {
     std::shared_ptr<Material> material = m_Material;
     for (const auto& component : GetGameObject().GetAllComponents()) {
         if (!component->IsActiveAndEnabled()) continue;
-        if (auto* modifier = dynamic_cast<IMaterialModifier*>(component.get())) material = modifier->GetModifiedMaterial(material);
+        if (auto* modifier = FastCast<IMaterialModifier*>(component.get())) material = modifier->GetModifiedMaterial(material);
     }
     m_MaterialDirty = false;
     return material ? material : DefaultMaterial();
 }
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+bool Graphic::HasMaterialModifier() const {
+    for (const auto& component : GetGameObject().GetAllComponents()) {
+        if (component->IsActiveAndEnabled() && FastCast<IMaterialModifier*>(component.get())) return true;
+    }
+    return false;
+}
+
+RectTransform* Graphic::GetRectTransform() const { return FastCast<RectTransform*>(&GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const { return Canvas::FindFor(GetGameObject()); }
 
@@ -40,7 +48,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {
     for (GameObject* go = &GetGameObject(); go; go = go->GetParentObject()) {
         for (const auto& component : go->GetAllComponents()) {
             if (!component->IsActiveAndEnabled()) continue;
-            if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component.get())) {
+            if (auto* filter = FastCast<ICanvasRaycastFilter*>(component.get())) {
                 if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
             }
         }
@@ -63,7 +71,7 @@ const std::vector<UIVertex>& Graphic::BuildVertices() {
     PopulateMesh(m_Vertices);
     for (const auto& component : GetGameObject().GetAllComponents()) {
         if (!component->IsActiveAndEnabled()) continue;
-        if (auto* modifier = dynamic_cast<IMeshModifier*>(component.get())) modifier->ModifyMesh(m_Vertices);
+        if (auto* modifier = FastCast<IMeshModifier*>(component.get())) modifier->ModifyMesh(m_Vertices);
     }
     m_VerticesDirty = false;
     return m_Vertices;
@@ -79,16 +87,24 @@ void Graphic::FillDrawItem(DrawItem& item) {
     item.uv = {0, 0, 1, 1};
 }
 
-void Graphic::EmitDraw(DrawList& list, const Matrix4x4& toScreen, float pixelsPerUnit, const DrawItem& sortKeys) {
+void Graphic::EmitDraw(DrawList& list, const Matrix4x4& toScreen, const Matrix4x4& toWorld, float pixelsPerUnit,
+                       const DrawItem& sortKeys) {
     const std::vector<UIVertex>& vertices = BuildVertices();
     DrawItem item = sortKeys;
     item.kind = GetDrawKind();
     FillDrawItem(item);
     const Rect picture = item.uv;
-    const Matrix4x4 toPixels = toScreen * GetTransform().GetLocalToWorldMatrix();
+    const Matrix4x4 toPixels = toScreen * toWorld;
     const Color tint = m_TintColor;
-    // Kept until the next draw, so the pointer in the item outlives the frame.
-    m_RenderMaterial = GetMaterialForRendering();
+    // Kept until the next draw, so the pointer in the item outlives the frame. Without a
+    // modifier it is the graphic's own, and kept without touching its count each frame.
+    if (HasMaterialModifier()) {
+        m_RenderMaterial = GetMaterialForRendering();
+    } else {
+        if (!m_Material) m_Material = DefaultMaterial();
+        if (m_RenderMaterial != m_Material) m_RenderMaterial = m_Material;
+        m_MaterialDirty = false;
+    }
     item.material = m_RenderMaterial.get();
     item.fontScale = pixelsPerUnit * GetTransform().GetLossyScale().y;
     item.fontSize *= item.fontScale;

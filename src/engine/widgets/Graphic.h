@@ -87,8 +87,10 @@ public:
     void SetMaterialDirty() { m_MaterialDirty = true; }
 
     // Adds this graphic's draw items, one per quad; `toScreen` maps world to screen
-    // pixels, and pixelsPerUnit is screen pixels per world unit of scale (for text sizes).
-    virtual void EmitDraw(DrawList& list, const Matrix4x4& toScreen, float pixelsPerUnit, const DrawItem& sortKeys);
+    // pixels, `toWorld` is the object's local-to-world matrix (its drawer walks the tree
+    // and has it), and pixelsPerUnit is screen pixels per world unit of scale (for text sizes).
+    virtual void EmitDraw(DrawList& list, const Matrix4x4& toScreen, const Matrix4x4& toWorld, float pixelsPerUnit,
+                          const DrawItem& sortKeys);
 
     static const std::shared_ptr<Material>& DefaultMaterial();
 
@@ -108,6 +110,8 @@ protected:
     virtual Rect GetDrawingRect() const;
 
 private:
+    bool HasMaterialModifier() const;
+
     std::shared_ptr<Material> m_Material;
     std::shared_ptr<Material> m_RenderMaterial;
     std::vector<UIVertex> m_Vertices;

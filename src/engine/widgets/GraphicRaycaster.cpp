@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventData.h"
 #include "engine/widgets/Canvas.h"
@@ -40,7 +41,7 @@ void GraphicRaycaster::Collect(GameObject& object, Vector2 screenPoint, const Ca
         if (nested && nested->IsActiveAndEnabled() && object.GetComponent<Canvas>()) return;
     }
     for (const auto& component : object.GetAllComponents()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = FastCast<Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         const int graphicDepth = depth++;
         if (graphic->GetRaycastTarget() && graphic->Raycast(screenPoint, camera)) m_Hits.push_back({graphic, graphicDepth});

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Math.h"
 #include "engine/widgets/LayoutGroup.h"
 
@@ -14,16 +15,16 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float GetSpacing() const { return m_Spacing; }
-    void SetSpacing(float spacing) { m_Spacing = spacing; }
+    void SetSpacing(float spacing) { LayoutVersion::Set(m_Spacing, spacing); }
     // x: width, y: height.
     bool GetChildControlWidth() const { return m_ChildControl[0]; }
-    void SetChildControlWidth(bool control) { m_ChildControl[0] = control; }
+    void SetChildControlWidth(bool control) { LayoutVersion::Set(m_ChildControl[0], control); }
     bool GetChildControlHeight() const { return m_ChildControl[1]; }
-    void SetChildControlHeight(bool control) { m_ChildControl[1] = control; }
+    void SetChildControlHeight(bool control) { LayoutVersion::Set(m_ChildControl[1], control); }
     bool GetChildForceExpandWidth() const { return m_ChildForceExpand[0]; }
-    void SetChildForceExpandWidth(bool expand) { m_ChildForceExpand[0] = expand; }
+    void SetChildForceExpandWidth(bool expand) { LayoutVersion::Set(m_ChildForceExpand[0], expand); }
     bool GetChildForceExpandHeight() const { return m_ChildForceExpand[1]; }
-    void SetChildForceExpandHeight(bool expand) { m_ChildForceExpand[1] = expand; }
+    void SetChildForceExpandHeight(bool expand) { LayoutVersion::Set(m_ChildForceExpand[1], expand); }
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Graphic.h"
@@ -18,11 +19,11 @@ enum class ImageType { Simple, Sliced };
 class Image : public Graphic, public ILayoutElement {
 public:
     Sprite* GetSprite() const { return m_Sprite.Get(); }
-    void SetSprite(Sprite* sprite) { m_Sprite = sprite; }
+    void SetSprite(Sprite* sprite) { LayoutVersion::Set(m_Sprite, sprite); }
     Ref<Sprite> GetSpriteRef() const { return m_Sprite; }
-    void SetSpriteRef(Ref<Sprite> sprite) { m_Sprite = sprite; }
+    void SetSpriteRef(Ref<Sprite> sprite) { LayoutVersion::Set(m_Sprite, sprite); }
     Sprite* GetOverrideSprite() const { return m_OverrideSprite.Get(); }
-    void SetOverrideSprite(Sprite* sprite) { m_OverrideSprite = sprite; }
+    void SetOverrideSprite(Sprite* sprite) { LayoutVersion::Set(m_OverrideSprite, sprite); }
     // The sprite drawn: the override when set, else the sprite.
     Sprite* GetActiveSprite() const;
     bool GetPreserveAspect() const { return m_PreserveAspect; }

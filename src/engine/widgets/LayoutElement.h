@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Math.h"
 #include "engine/widgets/ILayoutElement.h"
 
@@ -12,13 +13,13 @@ class LayoutElement : public Component, public ILayoutElement {
 public:
     // x horizontal, y vertical.
     Vector2 GetMin() const { return m_Min; }
-    void SetMin(Vector2 size) { m_Min = size; }
+    void SetMin(Vector2 size) { LayoutVersion::Set(m_Min, size); }
     Vector2 GetPreferred() const { return m_Preferred; }
-    void SetPreferred(Vector2 size) { m_Preferred = size; }
+    void SetPreferred(Vector2 size) { LayoutVersion::Set(m_Preferred, size); }
     Vector2 GetFlexible() const { return m_Flexible; }
-    void SetFlexible(Vector2 size) { m_Flexible = size; }
+    void SetFlexible(Vector2 size) { LayoutVersion::Set(m_Flexible, size); }
     bool GetIgnoreLayout() const { return m_IgnoreLayout; }
-    void SetIgnoreLayout(bool ignore) { m_IgnoreLayout = ignore; }
+    void SetIgnoreLayout(bool ignore) { LayoutVersion::Set(m_IgnoreLayout, ignore); }
 
     float GetMinSize(int axis) override { return m_Min[axis]; }
     float GetPreferredSize(int axis) override { return m_Preferred[axis]; }

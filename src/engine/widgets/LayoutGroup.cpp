@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/LayoutUtility.h"
 #include "engine/widgets/RectTransform.h"
@@ -12,7 +13,7 @@ const std::vector<RectTransform*>& LayoutGroup::CollectChildren() {
     m_Children.clear();
     const int count = GetTransform().GetChildCount();
     for (int i = 0; i < count; ++i) {
-        auto* child = dynamic_cast<RectTransform*>(GetTransform().GetChild(i));
+        auto* child = FastCast<RectTransform*>(GetTransform().GetChild(i));
         if (!child || !child->GetGameObject().IsActiveInHierarchy() || LayoutUtility::IgnoresLayout(child->GetGameObject())) continue;
         m_Children.push_back(child);
     }
@@ -39,7 +40,9 @@ void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
-    // Only changes are applied: every rect setter re-places the child's subtree.
+    // Only changes are applied: every rect setter re-places the child's subtree. From now
+    // on moving the child by hand is a change the group undoes at its next pass.
+    child.TrackLayout();
     const Vector2 topLeft{0, 1};
     if (child.GetAnchorMin() != topLeft) child.SetAnchorMin(topLeft);
     if (child.GetAnchorMax() != topLeft) child.SetAnchorMax(topLeft);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/LayoutVersion.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/widgets/ILayoutElement.h"
@@ -19,9 +20,9 @@ class LayoutGroup : public LayoutController, public ILayoutElement {
 public:
     // Left, right, top, bottom.
     Vector4 GetPadding() const { return m_Padding; }
-    void SetPadding(Vector4 padding) { m_Padding = padding; }
+    void SetPadding(Vector4 padding) { LayoutVersion::Set(m_Padding, padding); }
     TextAnchor GetChildAlignment() const { return m_ChildAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { m_ChildAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { LayoutVersion::Set(m_ChildAlignment, alignment); }
 
     float GetMinSize(int axis) override { return m_TotalMin[axis]; }
     float GetPreferredSize(int axis) override { return m_TotalPreferred[axis]; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayoutVersion.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/LayoutController.h"
 
@@ -14,6 +15,8 @@ struct Entry {
     int depth;
     int order;  // enabling order, for a stable sort that needs no buffer
 };
+
+std::uint64_t g_RebuildCount = 0;
 
 std::vector<LayoutController*>& EnabledLayoutControllers() {
     static std::vector<LayoutController*> controllers;
@@ -31,11 +34,20 @@ int DepthBelow(const GameObject& object, const GameObject& root) {
 
 }  // namespace
 
-void LayoutRebuilder::Register(LayoutController* controller) { EnabledLayoutControllers().push_back(controller); }
+void LayoutRebuilder::Register(LayoutController* controller) {
+    EnabledLayoutControllers().push_back(controller);
+    LayoutVersion::Changed();
+}
 
-void LayoutRebuilder::Unregister(LayoutController* controller) { std::erase(EnabledLayoutControllers(), controller); }
+void LayoutRebuilder::Unregister(LayoutController* controller) {
+    std::erase(EnabledLayoutControllers(), controller);
+    LayoutVersion::Changed();
+}
+
+std::uint64_t LayoutRebuilder::GetRebuildCount() { return g_RebuildCount; }
 
 void LayoutRebuilder::Rebuild(const Canvas& root) {
+    ++g_RebuildCount;
     static std::vector<Entry> entries;
     entries.clear();
     const std::vector<LayoutController*>& enabled = EnabledLayoutControllers();

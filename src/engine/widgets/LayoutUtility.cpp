@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/ILayoutElement.h"
 #include "engine/widgets/LayoutElement.h"
@@ -14,7 +15,7 @@ float Combine(const GameObject& object, Ask ask) {
     float result = 0;
     int priority = INT_MIN;
     for (const auto& component : object.GetAllComponents()) {
-        auto* element = dynamic_cast<ILayoutElement*>(component.get());
+        auto* element = FastCast<ILayoutElement*>(component.get());
         if (!element || !component->IsActiveAndEnabled()) continue;
         const float value = ask(*element);
         if (value < 0) continue;

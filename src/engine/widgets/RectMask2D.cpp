@@ -1,11 +1,12 @@
 #include "engine/widgets/RectMask2D.h"
 
+#include "engine/core/FastCast.h"
 #include "engine/widgets/RectTransform.h"
 
 namespace engine {
 
 bool RectMask2D::Contains(Vector2 screenPoint, const Camera* eventCamera) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+    const auto* rect = FastCast<const RectTransform*>(&GetTransform());
     return !rect || RectTransform::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera);
 }
 

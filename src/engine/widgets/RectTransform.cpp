@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(GetParent())) return parent->GetRect();
+    if (const auto* parent = FastCast<const RectTransform*>(GetParent())) return parent->GetRect();
     return {};
 }
 
@@ -26,7 +27,10 @@ Vector2 RectTransform::GetAnchoredPosition() const {
 }
 
 void RectTransform::Place(Vector2 anchored) {
-    m_PlacedReference = AnchorReference();
+    const Vector2 reference = AnchorReference();
+    const bool moved = reference != m_PlacedReference;
+    m_PlacedReference = reference;
+    if (moved && TracksLayout()) LayoutVersion::Changed();
     const Vector3 local = GetLocalPosition();
     SetLocalPosition({m_PlacedReference.x + anchored.x, m_PlacedReference.y + anchored.y, local.z});
 }
@@ -36,6 +40,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) { Place(position); }
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     const Vector2 anchored = GetAnchoredPosition();
     m_AnchorMin = anchor;
+    LayoutVersion::Changed();
     Place(anchored);
     RefreshChildren();
 }
@@ -43,6 +48,7 @@ void RectTransform::SetAnchorMin(Vector2 anchor) {
 void RectTransform::SetAnchorMax(Vector2 anchor) {
     const Vector2 anchored = GetAnchoredPosition();
     m_AnchorMax = anchor;
+    LayoutVersion::Changed();
     Place(anchored);
     RefreshChildren();
 }
@@ -50,12 +56,14 @@ void RectTransform::SetAnchorMax(Vector2 anchor) {
 void RectTransform::SetPivot(Vector2 pivot) {
     const Vector2 anchored = GetAnchoredPosition();
     m_Pivot = pivot;
+    LayoutVersion::Changed();
     Place(anchored);
     RefreshChildren();
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
     m_SizeDelta = size;
+    LayoutVersion::Changed();
     RefreshChildren();
 }
 
@@ -67,6 +75,7 @@ void RectTransform::SetOffsetMin(Vector2 offset) {
     const Vector2 change = offset - GetOffsetMin();
     const Vector2 anchored = GetAnchoredPosition() + change * (Vector2(1, 1) - m_Pivot);
     m_SizeDelta -= change;
+    LayoutVersion::Changed();
     Place(anchored);
     RefreshChildren();
 }
@@ -75,6 +84,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     const Vector2 change = offset - GetOffsetMax();
     const Vector2 anchored = GetAnchoredPosition() + change * m_Pivot;
     m_SizeDelta += change;
+    LayoutVersion::Changed();
     Place(anchored);
     RefreshChildren();
 }
@@ -87,8 +97,13 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Rect RectTransform::GetRect() const {
+    // Computed from the parent's, up to the root, so it is kept while nothing changes.
+    const std::uint64_t version = LayoutVersion::Current();
+    if (m_RectVersion == version) return m_Rect;
     const Vector2 size = ParentSize() * (m_AnchorMax - m_AnchorMin) + m_SizeDelta;
-    return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+    m_Rect = {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+    m_RectVersion = version;
+    return m_Rect;
 }
 
 void RectTransform::GetLocalCorners(Vector3 (&corners)[4]) const {
@@ -114,7 +129,7 @@ void RectTransform::RefreshLayout() {
 void RectTransform::RefreshChildren() {
     const int count = GetChildCount();
     for (int i = 0; i < count; ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->RefreshLayout();
+        if (auto* child = FastCast<RectTransform*>(GetChild(i))) child->RefreshLayout();
     }
 }
 
@@ -122,6 +137,7 @@ void RectTransform::OnParentChanged() {
     // The local position stays (or was set to keep the world position); the anchored
     // position is now measured against the new parent.
     m_PlacedReference = AnchorReference();
+    LayoutVersion::Changed();
     RefreshChildren();
 }
 

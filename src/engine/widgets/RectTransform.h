@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -16,6 +18,7 @@ class Camera;
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
+
 
     Vector2 GetAnchorMin() const { return m_AnchorMin; }
     void SetAnchorMin(Vector2 anchor);
@@ -72,6 +75,9 @@ private:
     Vector2 m_SizeDelta{100, 100};
     // The anchor reference point the local position was last placed against.
     Vector2 m_PlacedReference{0, 0};
+    // GetRect's last answer and the layout version it was made at.
+    mutable Rect m_Rect;
+    mutable std::uint64_t m_RectVersion = 0;
 };
 
 }  // namespace engine

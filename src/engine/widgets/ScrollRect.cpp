@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/events/EventData.h"
@@ -19,7 +20,7 @@ bool Axis(bool horizontal, bool vertical, int axis) { return axis == 0 ? horizon
 
 RectTransform* ScrollRect::GetViewport() const {
     if (RectTransform* viewport = m_Viewport.Get()) return viewport;
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return FastCast<RectTransform*>(&GetTransform());
 }
 
 const Camera* ScrollRect::EventCamera() const {

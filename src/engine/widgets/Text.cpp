@@ -19,6 +19,7 @@ void Text::SetSupportRichText(bool rich) {
 void Text::SetFontSize(int size) {
     m_FontSize = size > 0 ? size : 1;
     m_PreferredWidthDirty = true;
+    LayoutVersion::Changed();
 }
 
 std::string Text::GetParsedText() const {

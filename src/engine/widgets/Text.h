@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LayoutVersion.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ITextDisplay.h"
 #include "engine/render/StyledText.h"
@@ -23,9 +24,9 @@ public:
     int GetFontSize() const { return m_FontSize; }
     void SetFontSize(int size);
     TextAnchor GetAlignment() const { return m_Alignment; }
-    void SetAlignment(TextAnchor alignment) { m_Alignment = alignment; }
+    void SetAlignment(TextAnchor alignment) { LayoutVersion::Set(m_Alignment, alignment); }
     float GetLineSpacing() const { return m_LineSpacing; }
-    void SetLineSpacing(float spacing) { m_LineSpacing = spacing; }
+    void SetLineSpacing(float spacing) { LayoutVersion::Set(m_LineSpacing, spacing); }
     bool GetSupportRichText() const { return m_Content.IsRich(); }
     void SetSupportRichText(bool rich);
     // -1 shows everything; otherwise the number of characters (not bytes, not markup)
@@ -52,7 +53,11 @@ protected:
     DrawKind GetDrawKind() const override { return DrawKind::Text; }
 
 private:
-    void ContentChanged() { m_LayoutDirty = m_PreferredWidthDirty = true; }
+    // What it measures changed, for its own layout and for the layout pass around it.
+    void ContentChanged() {
+        m_LayoutDirty = m_PreferredWidthDirty = true;
+        LayoutVersion::Changed();
+    }
     TextLayoutSettings CurrentSettings() const;
 
     StyledText m_Content;

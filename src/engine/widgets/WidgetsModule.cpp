@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -50,11 +51,12 @@ void WidgetsModule::EmitCanvas(DrawList& list, Canvas& canvas, const Matrix4x4& 
     const float rootScale = canvas.GetTransform().GetLossyScale().y;
     const float pixelsPerUnit = rootScale != 0 ? canvas.GetScaleFactor() / rootScale : 1;
     int graphicDepth = 0;
-    EmitObject(list, canvas.GetGameObject(), toScreen, pixelsPerUnit, keys, graphicDepth, true);
+    EmitObject(list, canvas.GetGameObject(), toScreen, canvas.GetTransform().GetLocalToWorldMatrix(), pixelsPerUnit, keys,
+               graphicDepth, true);
 }
 
-void WidgetsModule::EmitObject(DrawList& list, GameObject& object, const Matrix4x4& toScreen, float pixelsPerUnit, DrawItem keys,
-                               int& graphicDepth, bool isRoot) {
+void WidgetsModule::EmitObject(DrawList& list, GameObject& object, const Matrix4x4& toScreen, const Matrix4x4& toWorld,
+                               float pixelsPerUnit, DrawItem keys, int& graphicDepth, bool isRoot) {
     if (!object.IsActiveInHierarchy()) return;
     if (!isRoot) {
         const auto* nested = object.GetComponent<Canvas>();
@@ -65,17 +67,18 @@ void WidgetsModule::EmitObject(DrawList& list, GameObject& object, const Matrix4
         }
     }
     for (const auto& component : object.GetAllComponents()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = FastCast<Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         graphic->SetDepth(graphicDepth++);
-        graphic->EmitDraw(list, toScreen, pixelsPerUnit, keys);
+        graphic->EmitDraw(list, toScreen, toWorld, pixelsPerUnit, keys);
     }
     // A mask clips what lies below it (its own graphic is not clipped by itself).
     const auto* mask = object.GetComponent<RectMask2D>();
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    const auto* rect = FastCast<const RectTransform*>(&object.GetTransform());
     if (mask && mask->IsActiveAndEnabled() && rect) {
         Vector3 corners[4];
-        rect->GetWorldCorners(corners);
+        rect->GetLocalCorners(corners);
+        for (Vector3& c : corners) c = Vector3(toWorld * Vector4(c, 1));
         float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
         for (const Vector3& c : corners) {
             const Vector4 p = toScreen * Vector4(c, 1);
@@ -91,7 +94,9 @@ void WidgetsModule::EmitObject(DrawList& list, GameObject& object, const Matrix4
     }
     const auto& children = object.GetChildren();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        EmitObject(list, *children[i], toScreen, pixelsPerUnit, keys, graphicDepth, false);
+        GameObject& child = *children[i];
+        if (!child.IsActiveInHierarchy()) continue;
+        EmitObject(list, child, toScreen, child.GetTransform().GetLocalToWorldMatrix(), pixelsPerUnit, keys, graphicDepth, false);
     }
 }
 

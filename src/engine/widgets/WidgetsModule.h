@@ -27,8 +27,9 @@ public:
     static void EmitCanvas(DrawList& list, Canvas& canvas, const Matrix4x4& toScreen, int cameraRank, float depth);
 
 private:
-    static void EmitObject(DrawList& list, GameObject& object, const Matrix4x4& toScreen, float pixelsPerUnit, DrawItem keys,
-                           int& graphicDepth, bool isRoot);
+    // `toWorld` is the object's local-to-world matrix.
+    static void EmitObject(DrawList& list, GameObject& object, const Matrix4x4& toScreen, const Matrix4x4& toWorld,
+                           float pixelsPerUnit, DrawItem keys, int& graphicDepth, bool isRoot);
 
     RenderSystem* m_Renderer;
     Localization m_Localization;

@@ -21,13 +21,25 @@ public:
         return std::make_unique<SdlPlayerBackend>(std::move(window));
     }
 
+    // One surface serves every screenshot of the run (a new one only for another size), so
+    // its pictures and glyphs are loaded once.
     bool DrawOffscreen(const engine::DrawList& list, int width, int height, const std::filesystem::path& file) override {
-        auto surface = engine::SdlBackend::Create({width, height, true});
-        if (!surface) return false;
-        surface->SetDrawList(&list);
-        surface->EndFrame();
-        return surface->SaveScreenshot(file);
+        if (!m_Offscreen || m_Width != width || m_Height != height) {
+            m_Offscreen = engine::SdlBackend::Create({width, height, true});
+            m_Width = width;
+            m_Height = height;
+        }
+        if (!m_Offscreen) return false;
+        m_Offscreen->SetDrawList(&list);
+        m_Offscreen->EndFrame();
+        m_Offscreen->SetDrawList(nullptr);
+        return m_Offscreen->SaveScreenshot(file);
     }
+
+private:
+    std::unique_ptr<engine::SdlBackend> m_Offscreen;
+    int m_Width = 0;
+    int m_Height = 0;
 };
 
 }  // namespace

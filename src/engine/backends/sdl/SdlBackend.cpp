@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "engine/backends/sdl/SdlDrawListRenderer.h"
 #include "engine/core/Log.h"
@@ -243,8 +245,9 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
         }
         shot = read;
     }
-    const bool saved = shot && IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!saved) Log::Error(Str("player: cannot write the screenshot ", file.string(), ": ", SDL_GetError()));
+    std::string error = shot ? "" : SDL_GetError();
+    const bool saved = shot && m_Png.Write(file, static_cast<const std::uint8_t*>(shot->pixels), shot->w, shot->h, shot->pitch, error);
+    if (!saved) Log::Error(Str("player: cannot write the screenshot ", file.string(), ": ", error));
     if (read) SDL_FreeSurface(read);
     return saved;
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Backend.h"
+#include "engine/backends/sdl/PngFile.h"
 #include "engine/core/InputCollector.h"
 
 struct SDL_Renderer;
@@ -78,6 +79,7 @@ private:
     SDL_Surface* m_Surface = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SdlDrawListRenderer> m_Draw;
+    PngFile m_Png;
     const DrawList* m_DrawList = nullptr;
     std::unordered_map<long long, int> m_Fingers;
     unsigned long long m_LastCounter = 0;

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlVignettePass.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/PlacedText.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,7 +18,8 @@ namespace engine {
 // (any rotation, scale, tint and alpha), plain quads, and text: each glyph of the item's
 // TextLayout (or of one made here with the same rules, for items that bring none) at the
 // place the layout gives it, upright in the item's box. Pictures are loaded once per
-// texture; rendered glyphs are cached and dropped when unused for a while.
+// file for the renderer's life, so a picture a later scene loads again as a new texture
+// is not decoded again; rendered glyphs are cached and dropped when unused for a while.
 // It knows nothing about shaders: of materials it applies only grey drawing, for a shader
 // declared to draw grey with one of its keywords (ShaderFeatures). Of the cameras' image
 // effects it draws the vignette (SdlVignettePass) after that camera's items; others leave
@@ -64,10 +66,13 @@ private:
     SDL_Renderer* m_Renderer;
     SdlFonts m_Fonts;
     SdlVignettePass m_Vignette;
-    std::unordered_map<int, SDL_Texture*> m_Textures;  // by texture instance id; nullptr: failed
+    // By texture instance id (nullptr: failed), pointing into the pictures by file below.
+    std::unordered_map<int, SDL_Texture*> m_Textures;
     std::unordered_map<int, SDL_Texture*> m_GreyTextures;  // their grey copies, made on first use
+    std::unordered_map<std::string, SDL_Texture*> m_Pictures;  // which own them
+    std::unordered_map<std::string, SDL_Texture*> m_GreyPictures;
     std::unordered_map<std::uint64_t, CachedGlyph> m_Glyphs;
-    TextLayout m_ItemLayout;  // for text items that bring no layout
+    PlacedText m_Text;
     std::vector<DrawnGlyph> m_DrawnGlyphs;
     long long m_Frame = 0;
     bool m_RecordGlyphs = false;
