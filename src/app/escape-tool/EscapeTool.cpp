@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/escape-tool/SdkConfigCommand.h"
+#include "app/escape-tool/ValidateCommand.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Content.h"
 #include "engine/serial/Json.h"
@@ -173,6 +174,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     show->add_option("FOLDER", folder, "the persistent data folder")->required()->check(CLI::ExistingDirectory);
 
     SdkConfigCommand sdk(app);
+    ValidateCommand validate(app);
 
     if (const auto status = escape_app::ParseCommandLine(app, args, out, err)) return *status;
 
@@ -180,6 +182,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (*encrypt) return Transform(inPath, outPath, in, out, err, key, true);
     if (*decrypt) return Transform(inPath, outPath, in, out, err, key, false);
     if (sdk.Chosen()) return sdk.Run(out, err);
+    if (validate.Chosen()) return validate.Run(out, err);
     if (*show) {
         if (saveKey.empty()) {
             std::string error;
