@@ -8,6 +8,7 @@
 #include "hints/HintsInstall.h"
 #include "input/InputInstall.h"
 #include "items/ItemsInstall.h"
+#include "minigames/MinigamesInstall.h"
 #include "panels/PanelsInstall.h"
 #include "sdk/SdkInstall.h"
 #include "ui/UIInstall.h"
@@ -26,6 +27,7 @@ void InstallEscapeSystem(engine::Engine& engine) {
     Qiro::InstallDialog(engine);
     Qiro::InstallHints(engine);
     Qiro::InstallPanels(engine);
+    Qiro::InstallMinigames(engine);
 }
 
 }  // namespace escape_system
