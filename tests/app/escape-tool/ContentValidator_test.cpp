@@ -8,6 +8,7 @@
 
 #include "app/escape-tool/validate/BuildListLock.h"
 #include "app/escape-tool/validate/ContentValidator.h"
+#include "engine/render/Camera.h"
 #include "engine/serial/Json.h"
 #include "support/TempFolder.h"
 
@@ -149,18 +150,24 @@ TEST(ContentValidatorTest, CompleteContentMustPlaceEveryItemAndReachTheLastNode)
     EXPECT_NE(lines.find("Configs/AnswerCfg.json:: no machine reports the last node, 43 (QPushAnswer)"), std::string::npos) << lines;
 }
 
-TEST(ContentValidatorTest, PuzzleCheckersAreGivenEveryComponentOfTheirKind) {
-    int seen = 0;
+TEST(ContentValidatorTest, PuzzleCheckersJudgeEveryComponentOfTheirKindInEveryScenePlayed) {
+    int cameras = 0;
     escape_tool::ValidateOptions options;
-    options.puzzles = {{"LevelScene", [&seen](const Json& component, std::string& why) {
-                            ++seen;
-                            why = "stage " + component["m_CurStage"].dump() + " has no way out";
-                            return false;
+    options.puzzles = {{"Camera", [&cameras](const engine::Component& component) -> std::optional<Qiro::PuzzleVerdict> {
+                            if (!dynamic_cast<const engine::Camera*>(&component)) return std::nullopt;
+                            ++cameras;
+                            return Qiro::PuzzleVerdict::Unsolvable("it looks at nothing");
                         }}};
     const std::string lines = Lines(ContentValidator::Run(testing_support::DemoContent(), options));
-    EXPECT_GE(seen, 2);
-    EXPECT_NE(lines.find(": the LevelScene cannot be solved: stage 1 has no way out\n"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Scenes/Hall.json:objects[1].components[0]: the LevelScene"), std::string::npos) << lines;
+    EXPECT_GE(cameras, 4) << "a camera in each room";
+    EXPECT_NE(lines.find("Scenes/Hall.json:Main Camera: Camera cannot be solved: it looks at nothing\n"), std::string::npos) << lines;
+}
+
+TEST(ContentValidatorTest, TheMiniGamesSolversFindThePuzzlesThatCannotBeSolved) {
+    const std::string lines = Lines(ContentValidator::Run(testing_support::FixtureContent("minigames-basic")));
+    EXPECT_NE(lines.find("Scenes/Puzzles.json:Lost: QGamePlayContext cannot be solved: no row 99 in Configs/MTAnswerCfg\n"), std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("Scenes/Puzzles.json:Drawer:"), std::string::npos) << "solved by three taps";
 }
 
 TEST(ContentValidatorTest, AScenePlacedElsewhereInTheBuildListIsReportedAndAnAppendedOneIsNot) {

@@ -30,12 +30,11 @@ Findings ContentValidator::Run(const std::filesystem::path& contentRoot, const V
         findings.Add(BuildListLock::kFileName, "", "missing: record the build list with `escape-tool build-list lock DIR`");
     }
     const ContentIndex index(contentRoot, settings->scenes, findings);
-    LoadCheck::Run(index, findings);
+    LoadCheck::Run(index, options.puzzles, findings);
     ReferenceCheck::Run(index, options, findings);
     MachineCheck::Run(index, findings);
     TextCheck::Run(index, findings);
     WalkthroughTableCheck::Run(index, options, findings);
-    PuzzleCheckers::Run(index, options.puzzles, findings);
     return findings;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/serial/Instantiate.h"
 
 namespace escape_tool {
@@ -67,7 +68,7 @@ std::unique_ptr<engine::Engine> MakeEngine(const fs::path& root, const fs::path&
 
 }  // namespace
 
-void LoadCheck::Run(const ContentIndex& index, Findings& findings) {
+void LoadCheck::Run(const ContentIndex& index, const std::vector<PuzzleChecker>& puzzles, Findings& findings) {
     const DiagnosticsInto diagnostics(findings);
     for (const std::string& scene : index.BuildList()) {
         if (!index.Scene(scene)) continue;
@@ -76,7 +77,9 @@ void LoadCheck::Run(const ContentIndex& index, Findings& findings) {
         auto made = MakeEngine(index.Root(), data.Path(), backend);
         if (!made) return;
         if (!made->GetRuntime().Boot(scene)) continue;
-        made->GetRuntime().RunFrames(kFramesPerScene);
+        made->GetRuntime().RunFrames(kFramesBeforePuzzles);
+        PuzzleCheckers::Run(engine::SceneManager::GetActiveScene(), "Scenes/" + scene + ".json", puzzles, findings);
+        made->GetRuntime().RunFrames(kFramesPerScene - kFramesBeforePuzzles);
     }
     // Templates are built in the first scene, one at a time, each removed before the next.
     const ScratchFolder data;

@@ -69,7 +69,9 @@ std::vector<NameRule> Rules(const ContentIndex& index) {
 }
 
 // A sprite cut from an atlas: {"atlas": "SpriteAtlas/UIAtlas", "sprite": "HudPlate"}.
-bool IsAtlasSprite(const Json& value) { return value.is_object() && value.contains("atlas") && value.contains("sprite"); }
+bool IsAtlasSprite(const Json& value) {
+    return value.is_object() && value.contains("atlas") && value["atlas"].is_string() && value.contains("sprite") && value["sprite"].is_string();
+}
 
 void CheckAtlasSprite(const Json& value, const std::map<std::string, std::set<std::string>>& atlases, const std::string& file,
                       const std::string& path, Findings& findings) {
@@ -85,7 +87,8 @@ void CheckNames(const ContentIndex& index, Findings& findings) {
     for (const ContentFile& file : index.Files()) {
         std::set<std::string> atlasSprites;
         ContentIndex::Walk(file.document, [&](const Json& value, const std::string& path, const std::string& key) {
-            if (key == "sprite" && IsAtlasSprite(value)) {
+            // Wherever it sits (a "sprite" field, a list of "textures").
+            if (IsAtlasSprite(value)) {
                 atlasSprites.insert(path);
                 CheckAtlasSprite(value, atlases, file.file, path, findings);
                 return;
