@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/CommandLine.h"
+#include "app/escape-tool/FsmGraphCommand.h"
 #include "app/escape-tool/SdkConfigCommand.h"
 #include "app/escape-tool/ValidateCommand.h"
 #include "engine/core/Log.h"
@@ -175,6 +176,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 
     SdkConfigCommand sdk(app);
     ValidateCommand validate(app);
+    FsmGraphCommand fsmGraph(app);
 
     if (const auto status = escape_app::ParseCommandLine(app, args, out, err)) return *status;
 
@@ -183,6 +185,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (*decrypt) return Transform(inPath, outPath, in, out, err, key, false);
     if (sdk.Chosen()) return sdk.Run(out, err);
     if (validate.Chosen()) return validate.Run(out, err);
+    if (fsmGraph.Chosen()) return fsmGraph.Run(out, err);
     if (*show) {
         if (saveKey.empty()) {
             std::string error;
