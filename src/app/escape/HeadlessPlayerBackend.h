@@ -24,6 +24,8 @@ public:
     engine::drive::IPointerInput& Pointer() override { return m_Pointer; }
     void SendToBackground() override;
     void RequestQuit() override { m_Backend.Quit(); }
+    // The device itself, for what a finger cannot do: keys, coming back from the background.
+    engine::HeadlessBackend& Device() { return m_Backend; }
 
 private:
     engine::HeadlessBackend m_Backend;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "GameSession.h"
+#include "Monkey.h"
 #include "PlayerBackend.h"
 #include "WalkRunner.h"
 #include "app/CommandLine.h"
@@ -53,6 +54,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     if (!options.script.empty()) return RunWalkthrough(options, out);
+    if (options.monkeySeed) return RunMonkey(options, out);
     SessionOptions session{options.content, options.data, options.scene, LanguageFromEnvironment()};
     if (!options.language.empty() && !ParseLanguage(options.language, session.language, out)) return 2;
 
@@ -123,7 +125,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     app.add_option("--script", script, "play a walkthrough script (headless; exits 0 when every step held)")->check(CLI::ExistingFile);
     app.add_flag("--window", options.window, "with --script: play it in the window, input sent as the window's own mouse events");
 
+    unsigned seed = 0;
+    CLI::Option* monkey = app.add_option("--monkey", seed, "play as a monkey from this seed: random taps, drags, holds, back key, "
+                                                           "background, restarts (headless; --frames, default 3600)");
+    monkey->excludes("--script")->excludes("--window")->excludes("--screenshot");
+
     if (const auto status = escape_app::ParseCommandLine(app, args, out, err)) return *status;
+    if (*monkey) options.monkeySeed = seed;
     options.content = content;
     options.data = data;
     options.screenshot = screenshot;

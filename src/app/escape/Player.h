@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct PlayerOptions {
     // A walkthrough script to play instead (headless unless `window`).
     std::filesystem::path script;
     bool window = false;
+    // Plays as a monkey (RunMonkey) from this seed instead.
+    std::optional<unsigned> monkeySeed;
 };
 
 // Plays the content: in a window when a display exists (and --headless was not given),

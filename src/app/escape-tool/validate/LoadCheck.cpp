@@ -1,10 +1,10 @@
 #include "app/escape-tool/validate/LoadCheck.h"
 
 #include <memory>
-#include <random>
 
 #include "EscapeSystem.h"
 #include "SandboxTypes.h"
+#include "ScratchFolder.h"
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
@@ -15,27 +15,6 @@
 namespace escape_tool {
 namespace fs = std::filesystem;
 namespace {
-
-// An empty persistent data folder for one run, removed afterwards: the checker never
-// reads or writes a player's saves.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device seed;
-        m_Path = fs::temp_directory_path() / ("escape-tool-validate-" + std::to_string(seed()));
-        fs::create_directories(m_Path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(m_Path, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& Path() const { return m_Path; }
-
-private:
-    fs::path m_Path;
-};
 
 // Every warning and error of the diagnostic log while it lives; the debug log (game code's
 // own messages) is not content's fault.
@@ -57,6 +36,11 @@ private:
 // One engine with the whole system on the content, as the player makes it; nullptr when
 // the project settings do not start (the diagnostics say why).
 std::unique_ptr<engine::Engine> MakeEngine(const fs::path& root, const fs::path& data, engine::HeadlessBackend& backend) {
+    // Without a folder of its own the engine would take the user's data folder for the game.
+    if (data.empty()) {
+        engine::Log::Error("escape-tool: no temporary data folder could be made; the scenes were not played");
+        return nullptr;
+    }
     escape_player::RegisterSandboxTypes();
     engine::EngineOptions options;
     options.contentRoot = root;
@@ -72,7 +56,8 @@ void LoadCheck::Run(const ContentIndex& index, const std::vector<PuzzleChecker>&
     const DiagnosticsInto diagnostics(findings);
     for (const std::string& scene : index.BuildList()) {
         if (!index.Scene(scene)) continue;
-        const ScratchFolder data;
+        // An empty data folder of its own: the checker never reads or writes a player's saves.
+        const escape_player::ScratchFolder data("escape-validate");
         engine::HeadlessBackend backend;
         auto made = MakeEngine(index.Root(), data.Path(), backend);
         if (!made) return;
@@ -82,7 +67,7 @@ void LoadCheck::Run(const ContentIndex& index, const std::vector<PuzzleChecker>&
         made->GetRuntime().RunFrames(kFramesPerScene - kFramesBeforePuzzles);
     }
     // Templates are built in the first scene, one at a time, each removed before the next.
-    const ScratchFolder data;
+    const escape_player::ScratchFolder data("escape-validate");
     engine::HeadlessBackend backend;
     auto made = MakeEngine(index.Root(), data.Path(), backend);
     if (!made || index.BuildList().empty() || !made->GetRuntime().Boot(index.BuildList().front())) return;
