@@ -14,6 +14,17 @@ target_compile_options(escape_options INTERFACE ${ESCAPE_WARNINGS})
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(escape_options INTERFACE -Wno-subobject-linkage)
 endif()
+# GCC 12 at -O2 and above warns of overlapping copies inside its own std::string for
+# "text" + std::move(name) (its bug 105329, fixed in GCC 13): no code of ours overlaps.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(escape_options INTERFACE -Wno-restrict)
+endif()
+# Every preset turns this on: a build of any preset that warns stops, so warnings are fixed
+# where they appear instead of piling up unread in the build output.
+option(ESCAPE_WARNINGS_AS_ERRORS "Stop the build at a warning" OFF)
+if(ESCAPE_WARNINGS_AS_ERRORS)
+  target_compile_options(escape_options INTERFACE -Werror)
+endif()
 target_compile_definitions(escape_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 if(ESCAPE_SANITIZE)
   target_compile_options(escape_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -1,6 +1,6 @@
-// Whole frames of the demo's Hall, once Pip has spoken and every machine rests in its
-// state (the cabinet, pick-ups, latch and pins waiting on other machines check them each
-// frame): idle, and with the teacup dragged from the bag across the room, its icon under
+// Whole frames of the demo's Hall, once Pip has spoken, the first-time guide is over and
+// every machine rests in its state (the cabinet, pick-ups, latch, pins and the guide's
+// step watches waiting on other machines check them each frame): idle, and with the teacup dragged from the bag across the room, its icon under
 // the finger and the room's drop targets raycast every frame. Their baseline is the same
 // Hall with its room taken out (camera, level, HUD, bag and close-up view left): what the
 // room itself costs a frame.
@@ -25,6 +25,9 @@
 #include "framework/LMEvent.h"
 #include "framework/LMUIConfig.h"
 #include "framework/NBEventManager.h"
+#include "game/QCatPuzzleGame.h"
+#include "game/QGameSaveDataManager.h"
+#include "hints/QGuideActions.h"
 #include "input/DragManager.h"
 #include "support/AllocationCounter.h"
 #include "support/RatiosAfterRun.h"
@@ -49,6 +52,7 @@ struct Hall {
         escape_system::InstallEscapeSystem(*engine);
         engine->GetRuntime().Boot("Hall");
         ReadPipsFirstWords();
+        EndTheGuide();
         Seconds(2);  // Pip awake, every machine in its resting state
     }
     ~Hall() {
@@ -69,6 +73,13 @@ struct Hall {
             panel->UpdateDialog();
             Frame();
         }
+    }
+    // The first-time guide over, as its skip control leaves it (without the summary panel):
+    // its mask gone, so that the finger reaches the room.
+    void EndTheGuide() {
+        Qiro::QCatPuzzleGame::Instance()->GetQGameSaveDataManager().SetIsGuide(true);
+        Nimbo::NBEventManager::SP().ExecuteEvent(Qiro::QGuideOver::kGuideOver);
+        Frame();
     }
     // Everything of the room but its camera and its level.
     void TakeOutTheRoom() {

@@ -1,10 +1,10 @@
 #include "drive/SaveRecord.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
+#include "engine/serial/Json.h"
 #include "framework/NBEncrypt.h"
 #include "framework/NBSaveData.h"
 
@@ -52,14 +52,17 @@ bool SplitPath(std::string_view path, std::vector<PathStep>& steps) {
 Result<SaveRecord> SaveRecord::Read(const std::filesystem::path& folder, std::string_view name, std::string_view key) {
     if (!Nimbo::NBSaveData::IsPlainFileName(name)) return Outcome::Failure(Str("'", name, "' is not a save file's name"));
     const std::filesystem::path file = folder / std::string(name);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Outcome::Failure(Str("no ", name, " in ", folder.string()));
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto plain = Nimbo::NBEncrypt::DecryptToString(Nimbo::NBEncrypt::AsBytes(bytes), key);
+    const engine::RegularFile::Result found = engine::RegularFile::Read(file, Nimbo::NBSaveData::kMaxFileBytes);
+    if (found.status == engine::RegularFile::Status::Missing) return Outcome::Failure(Str("no ", name, " in ", folder.string()));
+    if (found.status != engine::RegularFile::Status::Read) return Outcome::Failure(Str(file.string(), " ", found.reason));
+    const auto plain = Nimbo::NBEncrypt::DecryptToString(Nimbo::NBEncrypt::AsBytes(found.bytes), key);
     if (!plain) return Outcome::Failure(Str(name, " does not decipher with the game's key"));
+    // Read as the game reads it, quietly: what the game would report it reports itself.
+    const engine::JsonReport quiet = [](engine::LogLevel, std::string_view) {};
+    std::optional<engine::Json> document = engine::ParseJson(*plain, name, quiet);
+    if (!document) return Outcome::Failure(Str(name, " deciphers but does not hold JSON"));
     SaveRecord record;
-    record.m_Document = nlohmann::ordered_json::parse(*plain, nullptr, false);
-    if (record.m_Document.is_discarded()) return Outcome::Failure(Str(name, " deciphers but does not hold JSON"));
+    record.m_Document = std::move(*document);
     return record;
 }
 

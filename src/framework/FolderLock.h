@@ -14,7 +14,8 @@ public:
     static constexpr const char* kFileName = ".NBSaveData.lock";
 
     // The lock of `folder`; nullptr with `error` set when another program holds it
-    // (`heldElsewhere` true) or the lock file cannot be made.
+    // (`heldElsewhere` true), when the folder is none or cannot be written, or when the
+    // lock file cannot be made (something else is at its name: a link, a folder).
     static std::unique_ptr<FolderLock> Acquire(const std::filesystem::path& folder, std::string& error, bool& heldElsewhere);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -29,7 +29,8 @@ void InstallFramework(engine::Engine& engine) {
     if (runtime.BeforeFirstSceneLoad().HasOwner(&kInstallOwner)) return;
     runtime.BeforeFirstSceneLoad().Connect(
         [] {
-            // First of all: a second game on the same data folder stops before it shows anything.
+            // First of all: a game whose data folder cannot be had (another game holds it, it
+            // cannot be written) stops before it shows anything.
             NBSaveData::SP().HoldDataFolder();
             NBDirector::Initialize();
         },

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/AtomicFile.h"
 #include "framework/FolderLock.h"
-#include "framework/RegularFile.h"
+#include "engine/core/RegularFile.h"
 
 namespace Nimbo {
 namespace fs = std::filesystem;
@@ -42,12 +42,11 @@ bool NBSaveData::HoldDataFolder() {
     bool heldElsewhere = false;
     m_Lock = FolderLock::Acquire(folder, error, heldElsewhere);
     if (m_Lock) return true;
-    // Reported once per folder: every later read and write is refused the same way.
+    // A game that cannot keep its saves must not be played as if it could: it stops, and
+    // says why, once per folder (every later read and write is refused the same way).
     if (m_RefusedFolder != folder) {
         m_RefusedFolder = folder;
-        const std::string reason = engine::Str("NBSaveData: ", error, "; nothing is read or saved here");
-        if (heldElsewhere) engine::Application::Fail(reason + ", and this game stops");
-        else engine::Log::Error(reason);
+        engine::Application::Fail(engine::Str("NBSaveData: ", error, "; nothing is read or saved here, and this game stops"));
     }
     return false;
 }
@@ -73,9 +72,9 @@ bool NBSaveData::isExists(std::string_view name) const {
 }
 
 std::optional<std::string> NBSaveData::Examine(std::string_view name, std::string& why) const {
-    RegularFile::Result found = RegularFile::Read(PathOf(name), kMaxFileBytes);
-    why = found.status == RegularFile::Status::Missing ? "" : found.reason;
-    if (found.status != RegularFile::Status::Read) return std::nullopt;
+    engine::RegularFile::Result found = engine::RegularFile::Read(PathOf(name), kMaxFileBytes);
+    why = found.status == engine::RegularFile::Status::Missing ? "" : found.reason;
+    if (found.status != engine::RegularFile::Status::Read) return std::nullopt;
     std::optional<std::string> text = NBEncrypt::DecryptToString(NBEncrypt::AsBytes(found.bytes), m_bkey);
     if (!text) why = "does not decipher with the save key";
     else if (!NBEncrypt::IsUtf8(*text)) why = "does not hold UTF-8 text";

@@ -27,9 +27,10 @@ class FolderLock;
 // file cannot be moved aside, writes of its name are refused.
 //
 // The service uses its folder alone: it holds the folder's FolderLock from its first use
-// on. When another running game holds it, every read and write is refused and the
-// application is asked to stop with that reason, so that two games never overwrite each
-// other's progress.
+// on. When the folder cannot be had (another running game holds it, it is no folder, it
+// cannot be written, something else lies at the lock file's name), every read and write
+// is refused and the application is asked to stop with that reason: two games never
+// overwrite each other's progress, and no game is played whose progress would be lost.
 //
 // Names are plain file names inside the folder; anything else is refused. Contents never
 // reach a log.
@@ -60,7 +61,7 @@ public:
     bool KeepAside(std::string_view name, std::string_view why);
 
     // Takes the data folder for this run (the save files' lock); false, with the
-    // application asked to stop, when another running game has it. Reads and writes take
+    // application asked to stop, when it cannot be had. Reads and writes take
     // it themselves; start-up takes it first so that a second game stops at once.
     bool HoldDataFolder();
 

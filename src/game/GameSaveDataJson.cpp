@@ -27,7 +27,7 @@ Json ToJson(const std::vector<T>& list) {
 template <class V>
 Json ToJson(const TextKeyMap<V>& map) {
     Json object = Json::object();
-    for (const auto& [key, value] : map) object[key] = ToJson(value);
+    for (const auto& [key, value] : map) engine::AppendMember(object, key, ToJson(value));
     return object;
 }
 

@@ -15,6 +15,9 @@ namespace Qiro {
 class LiveBag {
 public:
     using Entry = std::pair<int, BagItemVo>;
+    // The most pieces of one item the bag carries: a count read from a save is kept within
+    // 1 to this, and every change of a count stays within it, so no count can overflow.
+    static constexpr int kMaxPile = 9999;
 
     // Adds the item under `id`; false (and nothing changes) when the id is in the bag.
     bool Add(int id, BagItemVo item);

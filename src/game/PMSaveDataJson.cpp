@@ -38,7 +38,7 @@ std::string PMSaveDataJson::Write(const PMSaveData& data) {
     for (const auto& [key, list] : data.mPmDataDic) {
         Json array = Json::array();
         for (const PMSaveDataItem& item : list) array.push_back({{"objName", item.objName}, {"stateName", item.stateName}});
-        dic[key] = std::move(array);
+        engine::AppendMember(dic, key, std::move(array));
     }
     Json root = Json::object();
     root["mPmDataDic"] = std::move(dic);

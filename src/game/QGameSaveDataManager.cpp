@@ -1,5 +1,6 @@
 #include "game/QGameSaveDataManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "audio/NBAudioManager.h"
@@ -46,7 +47,6 @@ void QGameSaveDataManager::CreateGameData() {
     const std::string text = Nimbo::NBSaveData::SP().ReadData(QConst::O_GameSaveDataPath);
     std::optional<GameSaveData> read = text.empty() ? std::nullopt : GameSaveDataJson::Read(text, QConst::O_GameSaveDataPath);
     if (!read) {
-        engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, " holds no record the game can read; a new game starts"));
         Nimbo::NBSaveData::SP().KeepAside(QConst::O_GameSaveDataPath, "holds no record the game can read");
         FirstInitFunc();
         return;
@@ -94,15 +94,27 @@ void QGameSaveDataManager::RebuildLiveBag() {
         const std::optional<int> id = ParseId(key);
         const BagItemVo* row = id ? BagItemVoCfgMgr::SP().GetConfig(*id) : nullptr;
         if (!row) {
-            engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, ": propDic.", key, " ",
-                                             id ? "has no row in Configs/BagItemCfg" : "is not an item id",
-                                             "; it stays in the file but not in the bag"));
+            // A damaged save may hold any number of such keys: the first few are named,
+            // the rest counted, so that the log stays readable.
+            if (m_UnknownProps.Size() < kNamedUnknownProps) {
+                engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, ": propDic.", key, " ",
+                                                 id ? "has no row in Configs/BagItemCfg" : "is not an item id",
+                                                 "; it stays in the file but not in the bag"));
+            }
             m_UnknownProps.Set(key, count);
             continue;
         }
         BagItemVo item = row->Clone();
-        item.NumPile = count;
+        item.NumPile = std::clamp(count, 1, LiveBag::kMaxPile);
+        if (item.NumPile != count) {
+            engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, ": propDic.", key, " is ", count, ", not a count from 1 to ",
+                                             LiveBag::kMaxPile, "; the bag carries ", item.NumPile));
+        }
         propDic.Add(*id, std::move(item));
+    }
+    if (m_UnknownProps.Size() > kNamedUnknownProps) {
+        engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, ": ", m_UnknownProps.Size() - kNamedUnknownProps,
+                                         " more entries of propDic are no item of Configs/BagItemCfg; they stay in the file but not in the bag"));
     }
 }
 

@@ -21,6 +21,8 @@ namespace Qiro {
 class QGameSaveDataManager {
 public:
     static constexpr int kMutedVolume = 0;
+    // Stored bag entries that are no item are named one by one up to this many.
+    static constexpr std::size_t kNamedUnknownProps = 10;
 
     QGameSaveDataManager();
     ~QGameSaveDataManager();

@@ -34,7 +34,6 @@ void QPMSaveDataManager::ReadPmDataFromFile() {
     const std::string text = files.ReadData(mFileName);
     std::optional<PMSaveData> read = text.empty() ? std::nullopt : PMSaveDataJson::Read(text, mFileName);
     if (!read) {
-        engine::Log::Warning(engine::Str(mFileName, " holds no record the game can read; the rooms start as they are built"));
         Nimbo::NBSaveData::SP().KeepAside(mFileName, "holds no record the game can read");
         mPMSaveData = {};
         return;

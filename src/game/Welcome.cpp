@@ -3,6 +3,7 @@
 #include "audio/NBAudioManager.h"
 #include "engine/core/Log.h"
 #include "framework/LMConfig.h"
+#include "framework/LevelVo.h"
 #include "framework/NBEventManager.h"
 #include "framework/QConst.h"
 #include "sdk/LMADSManager.h"
@@ -58,9 +59,18 @@ void Welcome::OnClickResetProgress() {
 }
 
 void Welcome::OnClickStart() {
-    if (const QGameSaveDataManager* progress = Progress()) {
-        Nimbo::NBEventManager::SP().ExecuteEvent(QConst::E_ChangeScene, {progress->SceneID()});
+    const QGameSaveDataManager* progress = Progress();
+    if (!progress) return;
+    int level = progress->SceneID();
+    // A resume id the level table lacks (a save from another version, or edited) would
+    // leave Start doing nothing for good: the game begins again at the first level instead.
+    const LevelVoCfgMgr::Table& levels = LevelVoCfgMgr::SP().ItemTable();
+    if (!levels.contains(level) && !levels.empty()) {
+        engine::Log::Warning(engine::Str(QConst::O_GameSaveDataPath, ": sceneLevelIndex is ", level,
+                                         ", a level Configs/LevelCfg does not have; Start goes to the first level, ", levels.begin()->first));
+        level = levels.begin()->first;
     }
+    Nimbo::NBEventManager::SP().ExecuteEvent(QConst::E_ChangeScene, {level});
 }
 
 }  // namespace Qiro

@@ -6,9 +6,10 @@ class Engine;
 
 namespace Qiro {
 
-// Registers the answer lines' state action (QPushAnswer).
+// Registers the hints' components and state actions (answer lines, tip panels, guide).
 void RegisterHintsTypes();
-// Registers the types and gives the game root its answer manager.
+// Registers the types, gives the game root its answer manager and sets the factories of
+// the answer, video-tip and guide panels.
 void InstallHints(engine::Engine& engine);
 
 }  // namespace Qiro

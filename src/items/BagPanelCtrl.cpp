@@ -80,7 +80,11 @@ void BagPanelCtrl::AddOne(int id) {
         return;
     }
     if (BagItemVo* held = bag->Find(id)) {
-        ++held->NumPile;
+        if (held->NumPile >= LiveBag::kMaxPile) {
+            engine::Log::Warning(engine::Str("BagAddItem: item ", id, " is carried ", LiveBag::kMaxPile, " times already; the pile stays so"));
+        } else {
+            ++held->NumPile;
+        }
     } else {
         const BagItemVo* row = BagItemVoCfgMgr::SP().GetConfig(id);
         if (!row) {
@@ -153,8 +157,13 @@ bool BagPanelCtrl::TakeFromBag(int id, int count) {
     LiveBag* bag = Dic();
     BagItemVo* held = bag ? bag->Find(id) : nullptr;
     if (!held) return false;
-    held->NumPile -= count;
-    if (held->NumPile <= 0) bag->Remove(id);
+    if (count < 0) {
+        engine::Log::Warning(engine::Str("UseItem: item ", id, " with a count of ", count, "; nothing is taken"));
+        return false;
+    }
+    // NOTE: NumPile is within 1 to kMaxPile, so this cannot overflow for any count >= 0.
+    if (count >= held->NumPile) bag->Remove(id);
+    else held->NumPile -= count;
     return true;
 }
 

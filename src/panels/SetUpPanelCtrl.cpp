@@ -1,10 +1,10 @@
 #include "panels/SetUpPanelCtrl.h"
 
-#include "engine/tween/Tweens.h"
 #include "framework/NBDirector.h"
 #include "game/QCatPuzzleGame.h"
 #include "game/QGameSaveDataManager.h"
 #include "panels/QAnswerEntry.h"
+#include "ui/NBPanelZoom.h"
 
 namespace Qiro {
 namespace {
@@ -38,12 +38,7 @@ void SetUpPanelCtrl::showed() {
     if (Nimbo::NBButtonToggle* sound = view->SoundToggle.Get()) {
         if (const QGameSaveDataManager* progress = SettingsProgress()) sound->SetIsDisable(progress->IsSound());
     }
-    if (engine::RectTransform* box = view->Box.Get()) {
-        // A zoom still running from an earlier show would fight the new one.
-        engine::Tweens::Kill(*box);
-        box->SetLocalScale({0, 0, 0});
-        engine::Tweens::Scale(*box, 1.0f, kZoomSeconds).SetFrom(engine::Vector3{0, 0, 0}).SetEase(engine::Ease::OutBack);
-    }
+    if (engine::RectTransform* box = view->Box.Get()) Nimbo::NBPanelZoom::ZoomIn(*box, kZoomSeconds);
 }
 
 void SetUpPanelCtrl::OnClickHome() {

@@ -13,6 +13,15 @@ namespace {
 
 bool Text(const engine::JavaArgs& args, std::size_t index) { return index < args.size() && args[index].AsString(); }
 
+// A text argument after the ad id: Java hands null for a text it does not have (a failure
+// without a message), which reaches the listener as the empty text. nullptr when the
+// argument is of another type.
+const std::string* TextOrNull(const engine::JavaArgs& args, std::size_t index) {
+    static const std::string empty;
+    if (index >= args.size()) return nullptr;
+    return args[index].IsNull() ? &empty : args[index].AsString();
+}
+
 void Drop(std::string_view method, const engine::JavaArgs& args, const char* why) {
     std::string text = engine::Str("NBADSListener: ", method, " with ", args.size(), " argument(s) dropped: ", why);
     Loom::QueueOnMainThread([text = std::move(text)] { engine::Log::Error(text); });
@@ -48,10 +57,12 @@ engine::JavaValue NBADSListener::Forward(std::string_view method, const engine::
         } else {
             Drop(method, args, "no such method takes an ad id alone");
         }
-    } else if (method == engine::SdkPlugin::kOnAdFailedToLoad && args.size() == 2 && Text(args, 1)) {
-        listener->onAdFailedToLoad(id, *args[1].AsString());
-    } else if (method == engine::SdkPlugin::kOnAdRewarded && args.size() == 3 && Text(args, 1) && args[2].AsFloat()) {
-        listener->onAdRewarded(id, *args[1].AsString(), *args[2].AsFloat());
+    } else if (const std::string* text = TextOrNull(args, 1); !text) {
+        Drop(method, args, "no such method takes these arguments");
+    } else if (method == engine::SdkPlugin::kOnAdFailedToLoad && args.size() == 2) {
+        listener->onAdFailedToLoad(id, *text);
+    } else if (method == engine::SdkPlugin::kOnAdRewarded && args.size() == 3 && args[2].AsFloat()) {
+        listener->onAdRewarded(id, *text, *args[2].AsFloat());
     } else {
         Drop(method, args, "no such method takes these arguments");
     }

@@ -424,14 +424,14 @@ TEST_F(DemoTablesTest, TheWalkthroughTableIsWellFormedForTheAnswerLines) {
         }
         if (pages.size() > 1) {
             ++multiPage;
-            EXPECT_EQ(pages.size(), 3u) << "the tower of Hanoi's node has three pages";
+            EXPECT_EQ(pages.size(), 3u) << "the Hall's handle and the tower of Hanoi have three pages each";
         }
         const int group = pages.front().GroupID, line = pages.front().SublineID;
         EXPECT_FALSE(group > 0 && line > 0) << "a node is in a group or on a side line, not both";
         if (group > 0) groups[group].push_back(node);
         if (line > 0) sidelines[line].push_back(node);
     }
-    EXPECT_EQ(multiPage, 1);
+    EXPECT_EQ(multiPage, 2) << "node 7 (the spindle, the knob, the handle they make) and the tower of Hanoi's node";
     const int last = nodes.rbegin()->first;
     EXPECT_EQ(nodes.rbegin()->second.front().GroupID, 0) << "the last node is on the main line";
     EXPECT_EQ(nodes.rbegin()->second.front().SublineID, 0) << "the last node is on the main line";

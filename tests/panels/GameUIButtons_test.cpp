@@ -109,7 +109,7 @@ TEST_F(GameUIButtonsTest, TheTipAsksForAVideoUntilTheAnswerIsUnlockedAndThenOpen
     Load("Other");
     events.Clear();
     Tap(Hud("TipBtn"));
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"show 11", "video 0", "unselect"}));
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"show 11", "show 11", "video 0", "unselect"})) << "loaded, then shown";
     EXPECT_FALSE(Progress().IsLabelAnswer());
 
     // The video-tip panel runs the callback once the video has been watched.
@@ -118,7 +118,7 @@ TEST_F(GameUIButtonsTest, TheTipAsksForAVideoUntilTheAnswerIsUnlockedAndThenOpen
     ASSERT_TRUE(reward);
     events.Clear();
     reward();
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"show 6"}));
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"show 6", "show 6"}));
     EXPECT_EQ(UserData()["IsLabelAnswer"], true) << "stored at once";
 
     events.Clear();

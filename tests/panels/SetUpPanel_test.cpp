@@ -89,14 +89,16 @@ TEST_F(SetUpPanelTest, TheAnswerButtonClosesThePanelAndAsksForAVideoUntilTheAnsw
     OpenMenu();
     events.Clear();
     Tap(Panel("AnswerBtn"));
-    EXPECT_EQ(requests(), (std::vector<std::string>{"hide 7", "show 11", "video 0", "unselect"}));
+    EXPECT_EQ(requests(), (std::vector<std::string>{"hide 7", "show 11", "show 11", "video 0", "unselect"}));
     EXPECT_FALSE(Shows(Hud("SetUpPanel")));
     Nimbo::NBEventCallback reward;
     ASSERT_TRUE(events.Last(QConst::E_UpdateADCallBack)->args.Read(QConst::E_UpdateADCallBack, reward));
     events.Clear();
     reward();
-    EXPECT_EQ(requests(), (std::vector<std::string>{"show 6"}));
+    EXPECT_EQ(requests(), (std::vector<std::string>{"show 6", "show 6"}));
     EXPECT_EQ(UserData()["IsLabelAnswer"], true);
+    // The answer panel the reward opened is closed before the menu opens again.
+    Nimbo::NBEventManager::SP().ExecuteEvent(Nimbo::NBUIEvent::UIHide, {Lumo::LMUIConfig::AnswerPanel});
 
     OpenMenu();
     events.Clear();

@@ -156,6 +156,28 @@ TEST(PluginThreadsTest, ACallbackTheListenerCannotTakeIsReportedFromTheMainThrea
     EXPECT_EQ(h->Logs().Count("NBADSListener: onAdLoaded with 0 argument(s) dropped"), 1);
 }
 
+// Java passes null for a text it does not have; such a callback still reaches its unit.
+TEST(PluginThreadsTest, ANullTextFromJavaArrivesAsTheEmptyText) {
+    auto h = Boot({});
+    NBPluginSDK::NBAdsUnit* unit = NBAdsManager::SP().GetUnit("interstitial");
+    ASSERT_NE(unit, nullptr);
+    ASSERT_FALSE(unit->IsFailed());
+    std::thread plugin([] { NBADSListener::Forward("onAdFailedToLoad", {"interstitial", engine::JavaValue()}); });
+    plugin.join();
+    h->Step();
+    EXPECT_TRUE(unit->IsFailed()) << "the unit takes the failure";
+    h->StepSeconds(NBPluginSDK::NBAdsUnit::kDefaultReLoadTime + 1);
+    EXPECT_FALSE(unit->IsFailed()) << "and loads again on its timer";
+
+    Told told;
+    Qiro::AdsUtils::SP().ShowRewardedVideo(told.Handler());
+    h->Step();
+    NBADSListener::Forward("onAdRewarded", {LMADSManager::RewardedvideoAdsID, engine::JavaValue(), 1.0f});
+    h->Step();
+    EXPECT_EQ(told.rewarded, std::vector<bool>{false}) << "a reward of no type is no completed video";
+    EXPECT_EQ(h->Logs().Count("NBADSListener:"), 0) << "nothing is dropped";
+}
+
 TEST(PluginThreadsTest, TheQueueRunsInOrderWaitsForItsComponentAndDelaysByGameTime) {
     auto h = Boot({});
     std::vector<std::string> ran;
@@ -180,6 +202,21 @@ TEST(PluginThreadsTest, TheQueueRunsInOrderWaitsForItsComponentAndDelaysByGameTi
     Loom::Initialize();
     h->Step();
     EXPECT_EQ(ran.back(), "kept");
+}
+
+TEST(PluginThreadsTest, ADelayedActionRunsInTheUpdateWhoseGameTimeIsItsDueTime) {
+    SdkRun run;
+    run.frameTime = 0.25f;  // exact in binary, so that the clock meets the due time exactly
+    auto h = Boot(run);
+    int ran = 0;
+    Loom::QueueOnMainThread([&] { ++ran; }, 0.5f);
+    h->Step();
+    const double taken = engine::Time::GetTime();
+    h->Step();
+    EXPECT_EQ(ran, 0);
+    h->Step();
+    ASSERT_EQ(engine::Time::GetTime(), taken + 0.5);
+    EXPECT_EQ(ran, 1) << "due at this very time";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct SdkRun {
     engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
     int width = 540;
     int height = 960;
+    float frameTime = 1.0f / 60.0f;
     // Diagnostics announced before the boot (LogCapture::Expect).
     std::vector<std::string> expected{};
 };
@@ -38,6 +39,7 @@ inline std::unique_ptr<testing_support::Harness> Boot(const SdkRun& run) {
     options.platform = run.platform;
     options.width = run.width;
     options.height = run.height;
+    options.frameTime = run.frameTime;
     options.install = escape_system::InstallEscapeSystem;
     options.boot = false;
     auto harness = std::make_unique<testing_support::Harness>(options);

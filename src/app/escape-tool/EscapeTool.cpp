@@ -14,7 +14,7 @@
 #include "framework/AtomicFile.h"
 #include "framework/NBEncrypt.h"
 #include "framework/NBSaveData.h"
-#include "framework/RegularFile.h"
+#include "engine/core/RegularFile.h"
 
 namespace escape_tool {
 namespace fs = std::filesystem;
@@ -121,13 +121,13 @@ bool ShowSaves(const fs::path& folder, std::string_view key, std::ostream& out, 
     for (const char* name : kSaveFiles) {
         const fs::path file = folder / name;
         out << name << ":\n";
-        const Nimbo::RegularFile::Result found = Nimbo::RegularFile::Read(file, Nimbo::NBSaveData::kMaxFileBytes);
-        if (found.status == Nimbo::RegularFile::Status::Missing) {
+        const engine::RegularFile::Result found = engine::RegularFile::Read(file, Nimbo::NBSaveData::kMaxFileBytes);
+        if (found.status == engine::RegularFile::Status::Missing) {
             out << "  (no such file)\n";
             continue;
         }
         std::optional<std::string> plain;
-        if (found.status == Nimbo::RegularFile::Status::Read) {
+        if (found.status == engine::RegularFile::Status::Read) {
             plain = Nimbo::NBEncrypt::DecryptToString(Nimbo::NBEncrypt::AsBytes(found.bytes), key);
             if (!plain) err << "escape-tool: " << file.string() << " does not decipher with this key\n";
         } else {

@@ -1,19 +1,25 @@
 #include "DataFolderSnapshot.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
+#include "framework/AtomicFile.h"
+#include "framework/NBEncrypt.h"
+#include "framework/NBSaveData.h"
 
 namespace escape_player {
 namespace fs = std::filesystem;
 namespace {
 
-bool ReadFile(const fs::path& file, std::string& contents) {
-    std::ifstream in(file, std::ios::binary);
-    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad() && in.is_open();
+// A file of the folder as the saves are read: never through a link, never blocking on a
+// FIFO or a device, never beyond the saves' bound.
+std::optional<std::string> ReadFile(const fs::path& file, std::string& why) {
+    engine::RegularFile::Result found = engine::RegularFile::Read(file, Nimbo::NBSaveData::kMaxFileBytes);
+    why = found.reason;
+    if (found.status != engine::RegularFile::Status::Read) return std::nullopt;
+    return std::move(found.bytes);
 }
 
 }  // namespace
@@ -23,10 +29,15 @@ DataFolderSnapshot DataFolderSnapshot::Take(const fs::path& folder) {
     snapshot.m_Folder = folder;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::string contents;
-        if (ReadFile(it->path(), contents)) snapshot.m_Files.emplace(fs::relative(it->path(), folder, ec), std::move(contents));
-        else engine::Log::Error(engine::Str("player: ", it->path().string(), " cannot be read to keep it"));
+        if (it->is_directory(ec)) continue;
+        const fs::path relative = fs::relative(it->path(), folder, ec);
+        std::string why;
+        if (std::optional<std::string> contents = ReadFile(it->path(), why)) {
+            snapshot.m_Files.emplace(relative, std::move(*contents));
+        } else {
+            engine::Log::Error(engine::Str("player: ", it->path().string(), " ", why, "; it is left as it is"));
+            snapshot.m_LeftAlone.insert(relative);
+        }
     }
     return snapshot;
 }
@@ -35,19 +46,22 @@ void DataFolderSnapshot::Restore() const {
     std::error_code ec;
     std::vector<fs::path> added;
     for (auto it = fs::recursive_directory_iterator(m_Folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file(ec) && !m_Files.contains(fs::relative(it->path(), m_Folder, ec))) added.push_back(it->path());
+        if (it->is_directory(ec)) continue;
+        const fs::path relative = fs::relative(it->path(), m_Folder, ec);
+        if (!m_Files.contains(relative) && !m_LeftAlone.contains(relative)) added.push_back(it->path());
     }
     for (const fs::path& file : added) {
         if (!fs::remove(file, ec)) engine::Log::Error(engine::Str("player: ", file.string(), " cannot be removed: ", ec.message()));
     }
     for (const auto& [relative, contents] : m_Files) {
         const fs::path file = m_Folder / relative;
-        std::string now;
-        if (fs::is_regular_file(file, ec) && ReadFile(file, now) && now == contents) continue;
+        std::string why;
+        if (ReadFile(file, why) == contents) continue;
         fs::create_directories(file.parent_path(), ec);
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        if (!out) engine::Log::Error(engine::Str("player: ", file.string(), " cannot be put back"));
+        std::string error;
+        if (!Nimbo::AtomicFile::Write(file, Nimbo::NBEncrypt::AsBytes(contents), error)) {
+            engine::Log::Error(engine::Str("player: ", file.string(), " cannot be put back: ", error));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace escape_player {
@@ -17,6 +18,9 @@ public:
 private:
     std::filesystem::path m_Folder;
     std::map<std::filesystem::path, std::string> m_Files;  // by path below the folder
+    // What is no regular file of at most the saves' bound (a link, a FIFO, ...): neither
+    // read nor removed nor written over.
+    std::set<std::filesystem::path> m_LeftAlone;
 };
 
 }  // namespace escape_player

@@ -55,7 +55,8 @@ engine::drive::Outcome Expected(std::string_view what, const engine::drive::Outc
 
 bool ParseSeconds(std::string_view text, float& seconds) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(seconds) && seconds >= 0;
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(seconds) && seconds >= 0 &&
+           seconds <= kMaxScriptSeconds;
 }
 
 }  // namespace escape_player

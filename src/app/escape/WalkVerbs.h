@@ -44,7 +44,10 @@ struct WalkVerb {
 
 const std::vector<WalkVerb>& WalkVerbs();
 
-// A Seconds argument, checked by the parser: a finite number, 0 or more.
+// The longest wait a script may ask for, in game time: a longer one is a typo, and would
+// keep a run stepping frames for hours before anyone learns of it.
+inline constexpr float kMaxScriptSeconds = 3600;
+// A Seconds argument, checked by the parser: a number from 0 to kMaxScriptSeconds.
 bool ParseSeconds(std::string_view text, float& seconds);
 // Argument `index` of a step as seconds; `fallback` when it was left out.
 float SecondsArg(const WalkStep& step, std::size_t index, float fallback = 0);

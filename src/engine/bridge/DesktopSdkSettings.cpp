@@ -1,8 +1,7 @@
 #include "engine/bridge/DesktopSdkSettings.h"
 
-#include <system_error>
-
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/serial/Json.h"
 
 namespace engine {
@@ -81,10 +80,17 @@ std::optional<VideoOutcome> DesktopSdkSettings::ParseVideoOutcome(std::string_vi
 
 DesktopSdkSettings DesktopSdkSettings::Read(const std::filesystem::path& folder) {
     DesktopSdkSettings settings;
+    if (folder.empty()) return settings;
     const std::filesystem::path file = folder / kFileName;
-    std::error_code ec;
-    if (folder.empty() || !std::filesystem::exists(file, ec)) return settings;
-    const std::optional<Json> document = LoadJsonFile(file);
+    // The data folder is the player's: what lies there under the name may be a FIFO, a
+    // link to a device or a huge file, none of which may stop or swamp the start.
+    const RegularFile::Result found = RegularFile::Read(file, kMaxFileBytes);
+    if (found.status == RegularFile::Status::Missing) return settings;
+    if (found.status != RegularFile::Status::Read) {
+        Log::Error(Str(file.string(), " ", found.reason, "; the stand-in's defaults are used"));
+        return settings;
+    }
+    const std::optional<Json> document = ParseJson(found.bytes, file.string());
     if (!document) return settings;
     const SettingsReader reader(file.string());
     if (!document->is_object()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -29,6 +30,8 @@ enum class AdLoad { Loads, Fails, Silent };
 // a diagnostic naming the file and the member, and keeps its default.
 struct DesktopSdkSettings {
     static constexpr const char* kFileName = "DesktopSdk.json";
+    // A settings file is a few hundred bytes; a larger one than this is not read.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
     struct Unit {
         bool permission = true;

@@ -303,7 +303,8 @@ Json FsmReader::Write(const Fsm& fsm, const WriteContext& ctx) {
     for (const auto& state : fsm.GetStates()) {
         Json actions = Json::array();
         for (const auto& action : state->GetActions()) {
-            const TypeInfo* type = TypeRegistry::Get().Find(typeid(*action));
+            const FsmStateAction& made = *action;
+            const TypeInfo* type = TypeRegistry::Get().Find(typeid(made));
             if (!type) continue;  // an action made in code without registration cannot be copied
             Json entry{{"type", type->name}};
             for (const FieldInfo& field : type->fields) entry[field.name] = field.write(*action, ctx);

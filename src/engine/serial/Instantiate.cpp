@@ -25,7 +25,8 @@ Json SerializeNode(const GameObject& object, const WriteContext& ctx) {
     node["active"] = object.IsActiveSelf();
     Json components = Json::array();
     for (const auto& component : object.GetAllComponents()) {
-        const TypeInfo* type = TypeRegistry::Get().Find(typeid(*component));
+        const Component& made = *component;
+        const TypeInfo* type = TypeRegistry::Get().Find(typeid(made));
         if (!type) {
             Log::Error(Str("Instantiate: a component of '", object.GetName(), "' is not registered and is not copied"));
             continue;

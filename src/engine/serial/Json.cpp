@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/core/KeyIndex.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Utf8.h"
 #include "engine/serial/JsonScanner.h"
@@ -38,11 +40,8 @@ public:
 
     bool key(Json::string_t& key) {
         Level& level = m_Open.back();
-        // Only a key whose mark is set already can be a repeat: most are not, and need no search.
-        const std::uint64_t mark = KeyMark(key);
-        level.repeated = (level.keyMarks & mark) != 0 && FindMember(key) != nullptr;
-        level.keyMarks |= mark;
-        if (level.repeated) {
+        level.repeatedAt = FindMember(key);
+        if (level.repeatedAt) {
             const std::string path = PathText();
             m_Report(LogLevel::Warning,
                      Str(m_Source, ": ", path, path.empty() ? "" : ": ", "duplicate key \"", key, "\"; the last value is used"));
@@ -69,11 +68,15 @@ private:
     using Members = std::vector<std::pair<std::string, Json>>;
     struct Level {
         Json* value;
-        std::string key;        // objects: the key read last, until its member is placed
-        bool repeated = false;  //   and whether the object has it already
-        std::size_t count = 0;  // arrays: members read so far
+        std::string key;                          // objects: the key read last, until its member is placed,
+        std::optional<std::size_t> repeatedAt{};  //   and its place among the members when given before
+        std::size_t count = 0;                    // arrays: members read so far
         std::uint64_t keyMarks = 0;  // objects: the KeyMark of every key read so far
     };
+    // From this many members on, an object's keys are found through a KeyIndex: below, the
+    // marks spare nearly every search and cost no allocation; above, the 64 marks are soon
+    // all set and a search over every member for every key would make reading quadratic.
+    static constexpr std::size_t kIndexedFrom = 32;
 
     // One of 64 bits for a key, from its length and its ends: keys of one object seldom
     // share it.
@@ -82,12 +85,34 @@ private:
         return std::uint64_t{1} << ((key.size() * 13u + ends) % 64u);
     }
 
-    // The member of the innermost object with this key, or nullptr.
-    Json* FindMember(std::string_view key) {
-        for (auto& [name, value] : m_Members[m_Open.size() - 1]) {
-            if (name == key) return &value;
+    // The place among the innermost object's members of the member with this key (whose
+    // mark it notes for the next keys).
+    std::optional<std::size_t> FindMember(std::string_view key) {
+        const std::size_t depth = m_Open.size() - 1;
+        const Members& members = m_Members[depth];
+        if (members.size() >= kIndexedFrom) {
+            return m_Indexes[depth].Find(key, [&](std::size_t at) -> std::string_view { return members[at].first; });
         }
-        return nullptr;
+        // Only a key whose mark is set already can be a repeat: most are not, and need no search.
+        Level& level = m_Open.back();
+        const std::uint64_t mark = KeyMark(key);
+        const bool seen = (level.keyMarks & mark) != 0;
+        level.keyMarks |= mark;
+        if (!seen) return std::nullopt;
+        for (std::size_t at = 0; at < members.size(); ++at) {
+            if (members[at].first == key) return at;
+        }
+        return std::nullopt;
+    }
+
+    // Notes the member just placed last in the index of its object, indexing the object's
+    // earlier members too when it has just grown to kIndexedFrom.
+    void IndexLastMember(std::size_t depth) {
+        const Members& members = m_Members[depth];
+        KeyIndex& index = m_Indexes[depth];
+        if (members.size() < kIndexedFrom) return;
+        const std::size_t from = members.size() == kIndexedFrom ? 0 : members.size() - 1;
+        for (std::size_t at = from; at < members.size(); ++at) index.Add(members[at].first, at);
     }
 
     Json* Place(Json&& value) {
@@ -101,13 +126,15 @@ private:
             level.value->push_back(std::move(value));
             return &level.value->back();
         }
-        if (level.repeated) {
-            Json* member = FindMember(level.key);
+        const std::size_t depth = m_Open.size() - 1;
+        Members& members = m_Members[depth];
+        if (level.repeatedAt) {
+            Json* member = &members[*level.repeatedAt].second;
             *member = std::move(value);
             return member;
         }
-        Members& members = m_Members[m_Open.size() - 1];
         members.emplace_back(std::move(level.key), std::move(value));
+        IndexLastMember(depth);
         return &members.back().second;
     }
 
@@ -122,8 +149,11 @@ private:
             return false;
         }
         const bool object = container.is_object();
-        m_Open.push_back({Place(std::move(container)), {}, false, 0, 0});
-        if (object && m_Members.size() < m_Open.size()) m_Members.resize(m_Open.size());
+        m_Open.push_back({Place(std::move(container)), {}, {}, 0, 0});
+        if (object && m_Members.size() < m_Open.size()) {
+            m_Members.resize(m_Open.size());
+            m_Indexes.resize(m_Open.size());
+        }
         return true;
     }
 
@@ -135,6 +165,7 @@ private:
             object.reserve(members.size());
             for (auto& [name, value] : members) object.emplace_back(std::move(name), std::move(value));
             members.clear();
+            m_Indexes[m_Open.size() - 1].Clear();
         }
         m_Open.pop_back();
         return true;
@@ -151,7 +182,7 @@ private:
                 if (level.count > 0) path += Str('[', level.count - 1, ']');
             } else {
                 if (!path.empty()) path += '.';
-                path += level.repeated ? level.key : m_Members[depth].back().first;
+                path += level.repeatedAt ? level.key : m_Members[depth].back().first;
             }
         }
         return path;
@@ -164,6 +195,8 @@ private:
     // The members read so far of the object open at each depth, emptied as it ends; kept
     // from object to object, so that the lists grow to the largest objects once.
     std::vector<Members> m_Members;
+    // The keys of those members of more than kIndexedFrom, by depth; empty for smaller ones.
+    std::vector<KeyIndex> m_Indexes;
 };
 
 // Well-formed text, as nearly all is, is read by the scanner; what it gives up on is read

@@ -38,6 +38,13 @@ std::optional<Json> LoadJsonFile(const std::filesystem::path& file);
 // "number", "string", "array", ... for diagnostics.
 std::string_view JsonTypeName(const Json& value);
 
+// Appends a member to an object whose keys the caller knows to differ from `key` (the keys
+// of a map): in constant time, where object[key] searches every member first, which makes
+// writing a large map quadratic.
+inline void AppendMember(Json& object, std::string key, Json value) {
+    object.get_ref<Json::object_t&>().emplace_back(std::move(key), std::move(value));
+}
+
 // A JSON number as an arithmetic type that can hold it: for integer types a whole number
 // within the type's range, for floating-point types a value within its finite range.
 // Nothing for anything else, so that no value wraps or becomes infinite on the way.

@@ -37,7 +37,8 @@ std::string CheckMessageReceiver(const GameObject& target, std::string_view mess
     std::string mismatch;
     std::vector<std::string_view> answered;
     for (const auto& component : target.GetAllComponents()) {
-        const TypeInfo* type = TypeRegistry::Get().Find(typeid(*component));
+        const Component& receiver = *component;
+        const TypeInfo* type = TypeRegistry::Get().Find(typeid(receiver));
         if (!type) continue;
         if (const MessageInfo* info = type->FindMessage(message)) {
             if (ContentArgumentFits(info->argument, given)) return {};

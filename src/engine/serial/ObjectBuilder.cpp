@@ -90,7 +90,8 @@ void ObjectBuilder::ReadTransform(GameObject& object, const Json& node) {
         m_Context.Error(Str("\"transform\" must be an object, found ", JsonTypeName(node)));
         return;
     }
-    const TypeInfo* current = TypeRegistry::Get().Find(typeid(object.GetTransform()));
+    const Transform& transform = object.GetTransform();
+    const TypeInfo* current = TypeRegistry::Get().Find(typeid(transform));
     std::string typeName = current ? current->name : "Transform";
     if (auto it = node.find("type"); it != node.end()) {
         if (it->is_string()) typeName = it->get<std::string>();
@@ -101,7 +102,7 @@ void ObjectBuilder::ReadTransform(GameObject& object, const Json& node) {
         m_Context.Error(Str("unknown transform type '", typeName, "'"));
         return;
     }
-    if (type->type != typeid(object.GetTransform())) {
+    if (type->type != typeid(transform)) {
         std::unique_ptr<Reflected> created = type->create();
         object.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(created.release())));
     }

@@ -77,6 +77,13 @@ protected:
         for (int line = 0; line < 8 && Shows(kDialog); ++line) Tap(kDialogResponse, 3.0f);
         EXPECT_FALSE(Shows(kDialog)) << "the dialog is over";
     }
+    // Skips the Hall's first-time guide with its skip control and closes its summary, as a
+    // player who knows the controls does; the room's objects take taps in any order then.
+    void SkipGuide() {
+        Tap("Guide/GuideMask/GuideSkip");
+        Tap("NBUICanvas/GuidePanel/GuideOk");
+        EXPECT_FALSE(Shows("Guide/GuideMask")) << "the guide is over";
+    }
     engine::Json UserData() const {
         return engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kDemoKey));
     }

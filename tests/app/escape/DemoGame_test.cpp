@@ -46,6 +46,7 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     ASSERT_NE(stage, nullptr) << "declared in the project settings";
     EXPECT_EQ(stage->GetInt(), 1);
     ReadDialog();
+    SkipGuide();
     EXPECT_EQ(StateOf("CabinetLeft"), "Closed");
     Tap("CabinetLeft");
     EXPECT_EQ(StateOf("CabinetLeft"), "Opened");

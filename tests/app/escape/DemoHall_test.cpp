@@ -20,6 +20,7 @@ protected:
     DemoHallTest() {
         Start("Hall");
         ReadDialog();
+        SkipGuide();
     }
     Qiro::GameLevelAttrData& Flags() const { return Qiro::QCatPuzzleGame::Instance()->GetGameLevelData(); }
     void SetFlags(bool opener, bool hammer, bool cup) const {

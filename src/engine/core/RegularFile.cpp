@@ -1,4 +1,4 @@
-#include "framework/RegularFile.h"
+#include "engine/core/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace Nimbo {
+namespace engine {
 namespace {
 
 using Status = RegularFile::Status;
@@ -32,7 +32,8 @@ RegularFile::Result Open(const std::filesystem::path& file, std::size_t maxBytes
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return Failure(Status::Missing, "does not exist");
+        // ENOTDIR: a part of the path is no folder, so nothing can be at it.
+        if (errno == ENOENT || errno == ENOTDIR) return Failure(Status::Missing, "does not exist");
         if (errno == ELOOP) return Failure(Status::NotRegular, "is a link");
         return Failure(Status::Unreadable, std::string("cannot be opened: ") + std::strerror(errno));
     }
@@ -95,4 +96,4 @@ RegularFile::Result RegularFile::Read(const std::filesystem::path& file, std::si
     return result;
 }
 
-}  // namespace Nimbo
+}  // namespace engine

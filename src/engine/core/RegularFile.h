@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-namespace Nimbo {
+namespace engine {
 
-// Reads a file the program keeps for itself (a save file) only when it is what such a
-// file must be: a regular file of bounded size. It never follows a link at the file's
+// Reads a file the program keeps for itself (a save file, a settings file of the data
+// folder) only when it is what such a file must be: a regular file of bounded size. It never follows a link at the file's
 // name, never blocks on a FIFO or a device, and never takes more memory than the bound.
 class RegularFile {
 public:
@@ -29,4 +29,4 @@ public:
     static Result Inspect(const std::filesystem::path& file, std::size_t maxBytes);
 };
 
-}  // namespace Nimbo
+}  // namespace engine
