@@ -26,10 +26,16 @@ std::string NameOf(const engine::GameObject& object) {
             if (cell && engine::drive::IsSelfOrDescendant(object, **cell)) return std::string(kBag) + ":" + id;
         }
     }
+    // The shortest of its names that finds it alone: its own, its path, its path led by its
+    // scene's name.
     std::string name = object.GetName();
     if (const std::size_t clone = name.rfind("(Clone)"); clone != std::string::npos && clone + 7 == name.size()) name.resize(clone);
-    if (const auto found = engine::drive::FindTarget(name); found && *found == &object) return Word(name);
-    return Word(engine::drive::PathOf(object));
+    const std::string path = engine::drive::PathOf(object);
+    const std::string inScene = object.GetScene().GetName() + "/" + path;
+    for (const std::string& candidate : {name, path, inScene}) {
+        if (const auto found = engine::drive::FindTarget(candidate); found && *found == &object) return Word(candidate);
+    }
+    return Word(inScene);
 }
 
 const engine::GameObject* Resolve(const std::string& target) {

@@ -8,7 +8,7 @@ namespace escape_player {
 
 // What a script calls the topmost object at a screen point now: "bag:ID" for a bag cell
 // (or something inside one), the object's name when no other object has it, else its
-// path (TargetLookup's names). Empty when nothing that takes input is there. `skip`, when
+// path, else its path led by its scene's name (TargetLookup's names). Empty when nothing that takes input is there. `skip`, when
 // not empty, is a target whose object (and what lies inside it) is passed over: what a
 // drag carries lies over what it is dropped on.
 std::string RecordTargetAt(engine::Vector2 point, const std::string& skip = {});

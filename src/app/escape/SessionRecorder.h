@@ -17,7 +17,7 @@ namespace escape_player {
 // moved more than kDragPixels "drag FROM TO"; the time between two presses a "wait". A
 // press while a platform view covers the game (a full-screen ad) is "close ad". The
 // target is the topmost object the press hit, named as a script names it: "bag:ID" for a
-// bag cell, its name when no other object has it, else its path. Finish ends the script
+// bag cell, its name when no other object has it, else its path (RecordTargetAt). Finish ends the script
 // with what the game shows then (its scene, the state of every machine in it, the bag),
 // so that replaying it checks the run reaches the same states.
 class SessionRecorder {

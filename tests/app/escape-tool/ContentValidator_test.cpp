@@ -35,7 +35,7 @@ private:
 };
 
 // The first member `key` holding `value`, depth first, as a JSON pointer.
-std::optional<Json::json_pointer> Find(const Json& node, const std::string& key, const Json& value, const Json::json_pointer& at = {}) {
+std::optional<Json::json_pointer> Find(const Json& node, const std::string& key, const Json& value, const Json::json_pointer& at = Json::json_pointer()) {
     if (node.is_object()) {
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (it.key() == key && it.value() == value) return at / it.key();
@@ -106,7 +106,7 @@ TEST(ContentValidatorTest, EachBrokenReferenceIsOneLineAtItsPlace) {
         {"Scenes/Hall.json", "sceneIndex", 4, 7, "no level '7'"},
         {"Scenes/Hall.json", "nodeIndex", 9, 99, "no walkthrough node '99'"},
         {"Scenes/Hall.json", "ItemID", Json::array({1001}), Json::array({1009}), "no item '1009'", "[0]"},
-        {"Scenes/Welcome.json", "textId", "TitleStart", "TitleStrat", "no text 'TitleStrat'"},
+        {"Scenes/Welcome.json", "textId", "TitleStart", "TitleStrat", "no text 'TitleStrat' in Configs/Texts"},
         {"Configs/LevelCfg.json", "SceneUrl", "Workshop", "Workshp", "'Workshp' is not a scene of the build list"},
         {"Configs/BagItemCfg.json", "UseTarget", Json::array({"Envelope"}), Json::array({"Envelop"}),
          "no object 'Envelop' in the scenes where the item can be", "[0]"},

@@ -45,17 +45,21 @@ protected:
 
 TEST_F(SessionRecorderTest, TapsDragsAndHoldsOnTheObjectsHitReplayToTheSameStates) {
     const std::string script = Record([](engine::drive::Driver& finger) {
+        // As the Hall's guide leads: the cabinet (held open), the opener, its close-up, and
+        // the opener dragged through the guide's hole onto the envelope.
         for (const auto& outcome : {finger.Wait(3.5f), finger.Tap("NBUICanvas/DialogPanel/Response"), finger.Wait(3),
-                                    finger.Tap("NBUICanvas/DialogPanel/Response"), finger.Wait(1), finger.Tap("CabinetLeft"),
-                                    finger.Wait(1), finger.Tap("LetterOpener"), finger.Wait(0.7f), finger.Hold("Door", 1.2f), finger.Wait(1),
-                                    finger.Drag("bag:1001", "Envelope"), finger.Wait(1.5f)}) {
+                                    finger.Tap("NBUICanvas/DialogPanel/Response"), finger.Wait(1), finger.Hold("CabinetLeft", 1.2f),
+                                    finger.Wait(1), finger.Tap("LetterOpener"), finger.Wait(0.7f), finger.Tap("bag:1001"), finger.Wait(1),
+                                    finger.Tap("ms_dj_feature_root/Features/LetterOpener/Picture/Opener"), finger.Wait(0.5f),
+                                    finger.Tap("ms_dj_feature_root/Mask"), finger.Wait(0.5f), finger.Drag("bag:1001", "Envelope"),
+                                    finger.Wait(1.5f)}) {
             EXPECT_TRUE(outcome) << outcome.Message();
         }
     });
     for (const char* expected : {"start scene Hall\nlanguage en\n", "\nwait 3.5", "\ntap Response\n",
-                                 "\ntap CabinetLeft\n", "\ntap LetterOpener\n", "\ndrag bag:1001 Envelope\n", "\nhold Door 1.2",
+                                 "\nhold CabinetLeft 1.2", "\ntap LetterOpener\n", "\ntap bag:1001\n", "\ndrag bag:1001 Envelope\n",
                                  "\nexpect scene Hall\n", "\nexpect state CabinetLeft Opened\n", "\nexpect state Envelope Reading\n",
-                                 "\nexpect state Door Latched\n"}) {
+                                 "\nexpect state Hall/LetterOpener Taken\n"}) {
         EXPECT_NE(script.find(expected), std::string::npos) << expected << " in\n" << script;
     }
     std::string out;

@@ -5,7 +5,7 @@
 
 #include "framework/AtomicFile.h"
 #include "framework/NBEncrypt.h"
-#include "framework/RegularFile.h"
+#include "engine/core/RegularFile.h"
 
 namespace escape_tool {
 namespace fs = std::filesystem;
@@ -21,8 +21,8 @@ constexpr const char* kHeader =
 }  // namespace
 
 std::optional<std::vector<std::string>> BuildListLock::Read(const fs::path& contentRoot) {
-    const Nimbo::RegularFile::Result found = Nimbo::RegularFile::Read(contentRoot / kFileName, kMaxLockBytes);
-    if (found.status != Nimbo::RegularFile::Status::Read) return std::nullopt;
+    const engine::RegularFile::Result found = engine::RegularFile::Read(contentRoot / kFileName, kMaxLockBytes);
+    if (found.status != engine::RegularFile::Status::Read) return std::nullopt;
     std::vector<std::string> scenes;
     std::istringstream lines(found.bytes);
     for (std::string line; std::getline(lines, line);) {

@@ -49,8 +49,6 @@ std::vector<NameRule> Rules(const ContentIndex& index) {
         auto values = std::make_shared<std::set<std::string>>(ColumnValues(index.Table(table), column));
         return [values](const std::string& value) { return values->contains(value); };
     };
-    auto texts = std::make_shared<std::set<std::string>>(ColumnValues(index.Table("Texts"), "ID"));
-    texts->merge(ColumnValues(index.Table("PanelTexts"), "ID"));
     const std::string audio = AudioRoot(index);
     return {
         {"template", "template", [&index](const std::string& v) { return index.Template(v) != nullptr; }},
@@ -64,7 +62,6 @@ std::vector<NameRule> Rules(const ContentIndex& index) {
         {"ItemID", "item", inTable("BagItemCfg", "ID")},
         {"itemId", "item", inTable("BagItemCfg", "ID")},
         {"answerItem", "item", inTable("BagItemCfg", "ID")},
-        {"textId", "text", [texts](const std::string& v) { return texts->contains(v); }},
     };
 }
 
@@ -101,6 +98,23 @@ void CheckNames(const ContentIndex& index, Findings& findings) {
                 if (key == rule.key && !rule.exists(text))
                     findings.Add(file.file, path, std::string("no ") + rule.what + " '" + text + "'");
             }
+        });
+    }
+}
+
+// A label's text id is a row of the table it reads (Configs/Texts unless it names another).
+void CheckLabels(const ContentIndex& index, Findings& findings) {
+    for (const ContentFile& file : index.Files()) {
+        ContentIndex::Walk(file.document, [&](const Json& value, const std::string& path, const std::string& key) {
+            if (key != "components" || FieldText(value, "type") != "LocalizedText") return;
+            const std::string id = FieldText(value, "textId");
+            std::string table = FieldText(value, "table");
+            if (table.empty()) table = "Configs/Texts";
+            if (id.empty()) return;
+            const std::string name = table.rfind("Configs/", 0) == 0 ? table.substr(8) : table;
+            if (!index.Table(name)) findings.Add(file.file, path + ".table", "no text table '" + table + "'");
+            else if (!ColumnValues(index.Table(name), "ID").contains(id))
+                findings.Add(file.file, path + ".textId", "no text '" + id + "' in " + table);
         });
     }
 }
@@ -223,6 +237,7 @@ void CheckChannelLinks(const ContentIndex& index, Findings& findings) {
 
 void ReferenceCheck::Run(const ContentIndex& index, const ValidateOptions& options, Findings& findings) {
     CheckNames(index, findings);
+    CheckLabels(index, findings);
     CheckLevels(index, findings);
     CheckItems(index, options, findings);
     CheckPortraits(index, findings);
