@@ -34,11 +34,17 @@ private:
     testing_support::TempFolder m_Folder{"escape-validate"};
 };
 
-// The first member `key` holding `value`, depth first, as a JSON pointer.
+// The first member `key` holding `value` (or an element of it that is `value`), depth
+// first, as a JSON pointer.
 std::optional<Json::json_pointer> Find(const Json& node, const std::string& key, const Json& value, const Json::json_pointer& at = Json::json_pointer()) {
     if (node.is_object()) {
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (it.key() == key && it.value() == value) return at / it.key();
+            if (it.key() == key && it.value().is_array()) {
+                for (std::size_t i = 0; i < it.value().size(); ++i) {
+                    if (it.value()[i] == value) return at / it.key() / i;
+                }
+            }
             if (auto found = Find(it.value(), key, value, at / it.key())) return found;
         }
     } else if (node.is_array()) {
@@ -115,6 +121,8 @@ TEST(ContentValidatorTest, EachBrokenReferenceIsOneLineAtItsPlace) {
         {"Scenes/Hall.json", "StateName", "Unlatched", "Unlatchd", "the machine of 'Door' has no state 'Unlatchd'"},
         {"Scenes/Hall.json", "stateName", "WithCup", "WithCp", "the machine of 'Saucer' has no state 'WithCp'"},
         {"Scenes/Hall.json", "event", "HandleFitted", "HandleFited", "the event 'HandleFited' is waited for and nothing sends it"},
+        {"Prefabs/HallGuide.json", "tipIds", "Guide3", "Guide33", "no text 'Guide33'"},
+        {"Configs/AnswerCfg.json", "TipImg", "Tips/Hall01", "Tips/Hall1", "no picture 'Tips/Hall1' (Tips/Hall1.png)"},
         {"Configs/Texts.json", "ko", "시작", nullptr, "no 'ko' text"},
         {"Configs/Texts.json", "en", "Start", "St\xCD\xB8rt", "no glyph for '\xCD\xB8' (U+0378) in the fonts"},
     };

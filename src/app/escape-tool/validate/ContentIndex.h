@@ -42,6 +42,7 @@ public:
     const std::vector<ContentFile>& Files() const { return m_Files; }
     // A configuration table by name ("LevelCfg"), or nullptr.
     const engine::Json* Table(const std::string& name) const;
+    const std::map<std::string, engine::Json>& Tables() const { return m_Tables; }
     // The scene of a build-list name, or nullptr.
     const ContentFile* Scene(const std::string& name) const;
     const ContentFile* Template(const std::string& path) const;  // "Prefabs/LatchPin"

@@ -50,6 +50,13 @@ std::vector<NameRule> Rules(const ContentIndex& index) {
         return [values](const std::string& value) { return values->contains(value); };
     };
     const std::string audio = AudioRoot(index);
+    // A text id that code sets on a label (a guide's lines) may be a row of any text table:
+    // a table of rows with an "ID" name and their "LangTxt".
+    auto texts = std::make_shared<std::set<std::string>>();
+    for (const auto& [name, table] : index.Tables()) {
+        if (table.is_array() && !table.empty() && table[0].is_object() && table[0].contains("LangTxt") && !FieldText(table[0], "ID").empty())
+            texts->merge(ColumnValues(&table, "ID"));
+    }
     return {
         {"template", "template", [&index](const std::string& v) { return index.Template(v) != nullptr; }},
         {"sprite", "picture", [&index](const std::string& v) { return index.FileExists(v + ".png"); }},
@@ -62,6 +69,7 @@ std::vector<NameRule> Rules(const ContentIndex& index) {
         {"ItemID", "item", inTable("BagItemCfg", "ID")},
         {"itemId", "item", inTable("BagItemCfg", "ID")},
         {"answerItem", "item", inTable("BagItemCfg", "ID")},
+        {"tipIds", "text", [texts](const std::string& v) { return texts->contains(v); }},
     };
 }
 

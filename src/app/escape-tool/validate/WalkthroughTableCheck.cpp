@@ -44,6 +44,15 @@ void WalkthroughTableCheck::Run(const ContentIndex& index, const ValidateOptions
             findings.Add(file, "", "no machine reports node " + std::to_string(node) + ", and " + reported.rbegin()->second +
                                        " reports node " + std::to_string(reach) + " after it: the walkthrough skips a step");
     }
+    // The pages' pictures of the nodes play reaches (of every node, for complete content).
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        const Json& row = (*table)[i];
+        const std::string picture = FieldText(row, "TipImg");
+        if (picture.empty() || !row.contains("NodeID") || !row["NodeID"].is_number_integer()) continue;
+        if (!options.complete && !reported.contains(row["NodeID"].get<int>())) continue;
+        if (!index.FileExists(picture + ".png"))
+            findings.Add(file, "[" + std::to_string(i) + "].TipImg", "no picture '" + picture + "' (" + picture + ".png)");
+    }
     if (options.complete && reach < last)
         findings.Add(file, "", "no machine reports the last node, " + std::to_string(last) + " (QPushAnswer): the walkthrough never ends");
 }
