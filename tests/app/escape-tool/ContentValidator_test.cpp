@@ -135,6 +135,23 @@ TEST(ContentValidatorTest, EachBrokenReferenceIsOneLineAtItsPlace) {
     }
 }
 
+TEST(ContentValidatorTest, AStateSetByMessageIsOneTheReceivingMachineHas) {
+    const testing_support::TempFolder content{"escape-validate-setstate"};
+    content.Write("ProjectSettings.json", R"({"identifier": "com.example.setstate", "scenes": ["Room"]})");
+    content.Write("Scenes/Room.json", R"({"objects": [
+        {"name": "Lamp", "components": [{"type": "FsmComponent", "fsm": {"states": [{"name": "Off"}, {"name": "On"}]}}]},
+        {"name": "Switch", "components": [{"type": "FsmComponent", "fsm": {"states": [{"name": "Up", "actions": [
+          {"type": "SendMessage", "gameObject": "Lamp", "method": "SetState", "argument": "On"},
+          {"type": "SendMessage", "gameObject": "Lamp", "method": "SetState", "argument": "Dim"}]}]}}]}]})");
+    std::string error;
+    ASSERT_TRUE(escape_tool::BuildListLock::Write(content.Path(), {"Room"}, error)) << error;
+    const std::string lines = Lines(ContentValidator::Run(content.Path()));
+    EXPECT_NE(lines.find("Scenes/Room.json:objects[1].components[0].fsm.states[0].actions[1].argument: the machine of 'Lamp' has no state 'Dim'\n"),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("'On'"), std::string::npos) << lines;
+}
+
 TEST(ContentValidatorTest, AWalkthroughStepNoMachineReportsIsASkippedNode) {
     const DemoCopy demo;
     Apply(demo.Path(), {"Scenes/Hall.json", "nodeIndex", 1, 8, ""});
