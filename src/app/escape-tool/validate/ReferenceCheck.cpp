@@ -37,6 +37,7 @@ std::set<std::string> AtlasSprites(const ContentIndex& index) {
     return names;
 }
 
+// Sounds are named by id below the audio folder of the game's settings (LMConfig.json).
 std::string AudioRoot(const ContentIndex& index) {
     const auto config = engine::LoadJsonFile(index.Root() / "LMConfig.json");
     if (config && config->is_object() && config->contains("m_AudioRootPath") && (*config)["m_AudioRootPath"].is_string())
