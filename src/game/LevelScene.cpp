@@ -47,6 +47,9 @@ void LevelScene::Start() {
     if (!transition) transition = &GetGameObject().AddComponent<Lumo::LMStageTransitionDefault>();
     m_Transition = engine::Ref<Lumo::LMStageTransitionBase>(transition);
     transition->Init(m_CurStage, m_TotalStage);
+    // What follows the stage (the close-up view) would otherwise stay where the last level
+    // left it until this level's first change of stage.
+    Nimbo::NBEventManager::SP().ExecuteEvent(QConst::E_UpdateStage, {m_CurStage});
     Lumo::LMADSManager::ShowBanner(Lumo::LMADSManager::BannerAdsID);
     Lumo::LMADSManager::ShowInterstitial();
 }

@@ -88,8 +88,10 @@ bool QCatPuzzleGame::HasDJ(int djID) const { return GetPropVoDic().Contains(djID
 int QCatPuzzleGame::GetAnswer() const { return mQPushAnswerManager ? mQPushAnswerManager->GetAnswer() : -1; }
 
 void QCatPuzzleGame::ResetProgress() {
-    mQGameSaveDataManager->ResetProgress();
+    // The rooms are written first: a kill between the two writes leaves the old progress
+    // with fresh rooms, which still plays to the end, never a new game in used rooms.
     mQPMSaveManager->ResetProgress();
+    mQGameSaveDataManager->ResetProgress();
     if (mQPropsFeatureManager) mQPropsFeatureManager->RemoveAllChild();
     InitAnswers();
 }

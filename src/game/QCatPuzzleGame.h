@@ -54,7 +54,8 @@ public:
     // The walkthrough node to answer; -1 without answer lines.
     int GetAnswer() const;
 
-    // A new game: progress, saved states, close-ups and answer lines start over.
+    // A new game: progress, saved states, close-ups and answer lines start over, both
+    // save files written before it returns.
     void ResetProgress();
     // Bans (or allows again) touch input on the scene, and tells the HUD.
     void BanFunc(bool isBan);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Qiro {
 
@@ -17,6 +18,8 @@ public:
     virtual void SetPropsCamera() = 0;
     // On a progress reset: every close-up instance goes.
     virtual void RemoveAllChild() = 0;
+    // Shows `text` alone on the item name's tip for its time, as a room's short remark.
+    virtual void ShowTip(const std::string& text) = 0;
 };
 
 // The answer lines' manager as the game root drives it; the hints layer provides it.

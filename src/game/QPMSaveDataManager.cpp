@@ -102,6 +102,9 @@ const std::string& QPMSaveDataManager::GetStateNameByObjName(std::string_view ob
     return NoState();
 }
 
-void QPMSaveDataManager::ResetProgress() { mPMSaveData.mPmDataDic.Clear(); }
+void QPMSaveDataManager::ResetProgress() {
+    mPMSaveData.mPmDataDic.Clear();
+    WritePmDataToFile();
+}
 
 }  // namespace Qiro

@@ -40,7 +40,7 @@ public:
                                     PMSaveDataList& dataList);
     static const std::string& GetStateNameByObjName(std::string_view objName, const PMSaveDataList& list);
 
-    // Forgets every record in memory; the file keeps them until the next write point.
+    // Forgets every record and writes the emptied file at once.
     void ResetProgress();
 
     const PMSaveData& GetData() const { return mPMSaveData; }

@@ -2,6 +2,7 @@
 
 #include "audio/NBAudioManager.h"
 #include "engine/core/Log.h"
+#include "engine/widgets/TextTable.h"
 #include "framework/LMConfig.h"
 #include "framework/LevelVo.h"
 #include "framework/NBEventManager.h"
@@ -10,6 +11,7 @@
 #include "game/QCatPuzzleGame.h"
 #include "game/QGameSaveDataManager.h"
 #include "ui/NBButtonToggle.h"
+#include "ui/NBDialogManager.h"
 
 namespace Qiro {
 namespace {
@@ -31,6 +33,15 @@ std::string_view MusicName(std::string_view file) {
     return slash == std::string_view::npos ? file : file.substr(slash + 1);
 }
 
+void ResetNow() {
+    QCatPuzzleGame* root = Root();
+    if (!root) return;
+    root->ResetProgress();
+    Nimbo::NBAudioManager* audio = Nimbo::NBAudioManager::SP();
+    const std::string& music = Lumo::LMConfig::BGMusic();
+    if (audio && audio->GetNowBgMusicName() != MusicName(music)) audio->PlayMusic(music, true);
+}
+
 }  // namespace
 
 void Welcome::Start() {
@@ -50,12 +61,12 @@ void Welcome::onClickSound(bool b) {
 }
 
 void Welcome::OnClickResetProgress() {
-    QCatPuzzleGame* root = Root();
-    if (!root) return;
-    root->ResetProgress();
-    Nimbo::NBAudioManager* audio = Nimbo::NBAudioManager::SP();
-    const std::string& music = Lumo::LMConfig::BGMusic();
-    if (audio && audio->GetNowBgMusicName() != MusicName(music)) audio->PlayMusic(music, true);
+    // It wipes everything, so the player says yes first; the answer may come after the
+    // title has gone, so it reaches only the game root.
+    Nimbo::NBDialogManager::SP().ShowDialogOK(engine::TextTable::Text("TitleReset"), engine::TextTable::Text("TitleResetAsk"), engine::TextTable::Text("DialogYes"),
+                                              engine::TextTable::Text("DialogNo"), [](bool confirmed) {
+                                                  if (confirmed) ResetNow();
+                                              });
 }
 
 void Welcome::OnClickStart() {

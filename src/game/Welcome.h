@@ -8,8 +8,9 @@ class NBButtonToggle;
 
 namespace Qiro {
 
-// The title screen: Start resumes the stored level, Reset progress starts a new game
-// (keeping the user agreement) and brings back the background music, and the sound
+// The title screen: Start resumes the stored level, Reset progress asks in the platform's
+// dialog box and on Yes starts a new game (keeping the user agreement) and brings back
+// the background music, and the sound
 // toggle mutes and unmutes, stored in the progress record. The three entry points are also
 // the messages "OnClickStart", "OnClickResetProgress" and "onClickSound" (a bool, true =
 // muted), which the scene's buttons call.

@@ -10,21 +10,24 @@ namespace Nimbo {
 
 template <class Handler>
 void MSDragComponent::PassEvent(engine::PointerEventData& eventData, void (Handler::*function)(engine::PointerEventData&)) {
+    if (engine::GameObject* target = m_PassedTo.Get()) engine::ExecuteEvents::Execute(target, eventData, function);
+}
+
+void MSDragComponent::FindObjectBehind(engine::PointerEventData& eventData) {
+    m_PassedTo = {};
     engine::EventSystem* system = engine::EventSystem::GetCurrent();
     if (!system) return;
     system->RaycastAll(eventData, m_RaycastResults);
     const engine::GameObject* current = eventData.pointerCurrentRaycast.GetGameObject();
-    engine::GameObject* target = nullptr;
     for (const engine::RaycastResult& hit : m_RaycastResults) {
         engine::GameObject* object = hit.GetGameObject();
         // NOTE: never back to this object, which would pass the event to itself again.
         if (object && object != current && object != &GetGameObject()) {
-            target = object;
+            m_PassedTo = engine::Ref<engine::GameObject>(object);
             break;
         }
     }
     m_RaycastResults.clear();
-    if (target) engine::ExecuteEvents::Execute(target, eventData, function);
 }
 
 void MSDragComponent::Awake() { m_RaycastResults.reserve(16); }
@@ -33,6 +36,7 @@ void MSDragComponent::OnInitializePotentialDrag(engine::PointerEventData&) { isD
 
 void MSDragComponent::OnBeginDrag(engine::PointerEventData& eventData) {
     isDraging = true;
+    FindObjectBehind(eventData);
     PassEvent(eventData, &engine::IBeginDragHandler::OnBeginDrag);
     m_OffsetNum = eventData.position.x;
 }
@@ -42,6 +46,7 @@ void MSDragComponent::OnDrag(engine::PointerEventData& eventData) {
         startDrag();
         // The list behind ends its drag here: it will hear nothing more of this press.
         PassEvent(eventData, &engine::IEndDragHandler::OnEndDrag);
+        m_PassedTo = {};
         eventData.pointerDrag.Reset();
         return;
     }
@@ -51,6 +56,7 @@ void MSDragComponent::OnDrag(engine::PointerEventData& eventData) {
 void MSDragComponent::OnEndDrag(engine::PointerEventData& eventData) {
     isDraging = false;
     PassEvent(eventData, &engine::IEndDragHandler::OnEndDrag);
+    m_PassedTo = {};
 }
 
 }  // namespace Nimbo

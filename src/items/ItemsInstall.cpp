@@ -24,6 +24,7 @@
 #include "items/QItemDrop.h"
 #include "items/QJudgeHasFeature.h"
 #include "items/QPropsFeatureManager.h"
+#include "items/QShowNameTip.h"
 #include "items/QUnSelectBagItem.h"
 #include "items/ResponseEnableCom.h"
 #include "items/RoomBagItem.h"
@@ -86,6 +87,7 @@ void RegisterItemActions(engine::TypeRegistry& registry) {
         .Field("ItemID", &Lumo::LMDropUseItem::ItemID)
         .Field("IsUnSelectFeature", &Lumo::LMDropUseItem::IsUnSelectFeature);
     registry.Plain<QUnSelectBagItem>("QUnSelectBagItem");
+    registry.Plain<QShowNameTip>("QShowNameTip").Field("textId", &QShowNameTip::textId);
     registry.Plain<QItemDrop>("QItemDrop")
         .Field("gameObject", &QItemDrop::gameObject)
         .Field("fsmName", &QItemDrop::fsmName)

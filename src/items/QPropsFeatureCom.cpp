@@ -64,8 +64,10 @@ void QPropsFeatureCom::OnDestroy() {
     mDJName.reset();
 }
 
-void QPropsFeatureCom::ChangeNameContent(const BagItemVo& vo) {
-    if (mDJName) mDJName->SetContent(vo.LangTxt.Get(Lumo::LMHelpUtils::SystemLanguage()));
+void QPropsFeatureCom::ChangeNameContent(const BagItemVo& vo) { SetNameContent(vo.LangTxt.Get(Lumo::LMHelpUtils::SystemLanguage())); }
+
+void QPropsFeatureCom::SetNameContent(const std::string& text) {
+    if (mDJName) mDJName->SetContent(text);
 }
 
 void QPropsFeatureCom::ShowOnlyName() {

@@ -29,6 +29,7 @@ public:
     // Takes the three children; false (with a diagnostic) when the root has fewer.
     bool InitFunc();
     void ChangeNameContent(const BagItemVo& vo);
+    void SetNameContent(const std::string& text);
     // The name alone, for a while; no mask.
     void ShowOnlyName();
     // The name, the mask and the close-up.

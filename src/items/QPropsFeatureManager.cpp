@@ -82,6 +82,13 @@ void QPropsFeatureManager::ShowDJFeature(const Nimbo::NBEventArgs& args) {
     mCurrentFeature = feature;
 }
 
+void QPropsFeatureManager::ShowTip(const std::string& text) {
+    QPropsFeatureCom* com = mQPropsFeatureCom.Get();
+    if (!com || mCurrentFeature) return;
+    com->SetNameContent(text);
+    com->ShowOnlyName();
+}
+
 IPropsFeatureBase* QPropsFeatureManager::FindFeature(const std::string& showUrl) const {
     auto it = mDJFeatureDic.find(showUrl);
     return it == mDJFeatureDic.end() ? nullptr : it->second.get();

@@ -35,6 +35,7 @@ public:
     void Update() override;
     void SetPropsCamera() override;
     void RemoveAllChild() override;
+    void ShowTip(const std::string& text) override;
 
     void ShowDJFeature(const Nimbo::NBEventArgs& args);
     void HideCurrentItem();

@@ -1,6 +1,7 @@
 #include "panels/GameUICtrl.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Canvas.h"
 #include "framework/LMEvent.h"
 #include "framework/LMHelpUtils.h"
 #include "framework/LMUIConfig.h"
@@ -33,6 +34,16 @@ constexpr Placement kPlacements[] = {
     {true, {260, 40, 0}, 90, engine::TextAnchor::MiddleLeft},       // Left
     {true, {-260, 40, 0}, -90, engine::TextAnchor::MiddleRight},    // Right
 };
+
+// Puts the label's root on a room object, whose world position the HUD's canvas shares.
+// NOTE: on a scene's first frame the canvas has not been fitted to the screen yet, and a
+// position set before then lands in the wrong place; it is laid out first.
+void PlaceOver(engine::RectTransform& tip, const engine::GameObject& anchor) {
+    if (engine::Canvas* canvas = engine::Canvas::FindFor(tip.GetGameObject())) {
+        if (engine::Canvas* root = canvas->GetRootCanvas()) root->UpdateLayout();
+    }
+    tip.SetPosition(anchor.GetTransform().GetPosition());
+}
 
 void SetShown(engine::Component* part, bool shown) {
     if (part) part->GetGameObject().SetActive(shown);
@@ -177,7 +188,7 @@ void GameUICtrl::LoadSceneTipFunc(const Nimbo::NBEventArgs& args) {
     SceneNameDir dir = SceneNameDir::RightTop;
     if (!args.Read(QConst::E_LoadSceneTip, show, label, anchor, scene, dir)) return;
     if (engine::Text* text = view->SceneName.Get()) text->SetText(label);
-    if (tip && anchor) tip->SetPosition(anchor->GetTransform().GetPosition());
+    if (tip && anchor) PlaceOver(*tip, *anchor);
     sceneIndex = scene;
     JudgeShowType(dir);
 }

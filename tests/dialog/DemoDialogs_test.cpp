@@ -11,6 +11,7 @@
 #include "engine/drive/TargetLookup.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/TextTable.h"
 #include "framework/BagItemVo.h"
 #include "framework/DialogVo.h"
 #include "framework/LevelVo.h"
@@ -97,6 +98,12 @@ TEST(DemoDialogsTest, EveryLevelNameAndItemNameFitsItsLabelInEveryLanguage) {
                     misfits.push_back(engine::Str(label.what, " of ", id, " in \"", language, "\": ", label.text.GetText(), ":", misfit));
                 }
             }
+        }
+        // A room's remark on the name tip (QShowNameTip) keeps to the same box.
+        engine::Text& tip = labels[2].text;
+        tip.SetText(engine::TextTable::Text("HallDoorLatched"));
+        if (std::string misfit = testing_support::TextMisfit(tip, true); !misfit.empty()) {
+            misfits.push_back(engine::Str("the Hall door's remark in \"", language, "\": ", tip.GetText(), ":", misfit));
         }
     }
     std::ostringstream all;

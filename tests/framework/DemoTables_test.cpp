@@ -437,7 +437,8 @@ TEST_F(DemoTablesTest, TheWalkthroughTableIsWellFormedForTheAnswerLines) {
     EXPECT_EQ(nodes.rbegin()->second.front().SublineID, 0) << "the last node is on the main line";
     EXPECT_EQ(nodes.begin()->second.front().SublineID, 0) << "the game starts on the main line";
     auto consecutive = [](const std::vector<int>& list) { return list.back() - list.front() + 1 == static_cast<int>(list.size()); };
-    EXPECT_EQ(groups.size(), 1u) << "the Workshop's gears";
+    EXPECT_EQ(groups, (std::map<int, std::vector<int>>{{1, {10, 11, 12}}, {2, {7, 8}}}))
+        << "the Workshop's gears; the Hall's handle and teacup on the saucer";
     for (const auto& [id, members] : groups) {
         EXPECT_GE(members.size(), 2u) << "group " << id;
         EXPECT_TRUE(consecutive(members)) << "group " << id << " is one run of nodes";

@@ -151,6 +151,7 @@ public:
     void Update() override { ++updates; }
     void SetPropsCamera() override { m_Calls.log.push_back("camera"); }
     void RemoveAllChild() override { m_Calls.log.push_back("remove close-ups"); }
+    void ShowTip(const std::string& text) override { m_Calls.log.push_back("tip " + text); }
     int updates = 0;
 
 private:

@@ -165,14 +165,13 @@ TEST_F(PersistenceTest, WithoutAWritePointAChangeIsLostWhenTheGameIsKilled) {
     EXPECT_EQ(StateOf("Cabinet"), "Open");
 }
 
-TEST_F(PersistenceTest, AResetEmptiesTheStatesAtTheNextWritePoint) {
+TEST_F(PersistenceTest, AResetEmptiesTheStatesOnDiskBeforeItReturns) {
     Start();
     Send("Cabinet", "Open");
     GoToBackground();
+    ASSERT_TRUE(PmData(data.Path())->at("mPmDataDic").contains("1"));
     Root().ResetProgress();
-    EXPECT_TRUE(PmData(data.Path())->at("mPmDataDic").contains("1")) << "the file keeps the old states until the next write point";
-    GoToBackground();
-    EXPECT_TRUE(PmData(data.Path())->at("mPmDataDic").empty());
+    EXPECT_TRUE(PmData(data.Path())->at("mPmDataDic").empty()) << "a kill right after the reset finds fresh rooms";
     Load("Room");
     EXPECT_EQ(StateOf("Cabinet"), "Closed");
 }

@@ -104,6 +104,16 @@ TEST_F(BagSlotTest, AVerticalMoveScrollsTheListBehindTheSlot) {
     EXPECT_EQ(log.Matching("StartDrag"), Lines{});
 }
 
+TEST_F(BagSlotTest, TheListHearsTheWholeDragItBeganEvenWhereThePointerLeavesIt) {
+    const Vector2 began = BeginDrag(harness.ScreenPointOf(kSlot0), {0, -10});
+    const Vector2 below{began.x + 20, 100};  // under the list (y 280 to 680), nothing there
+    MoveTo(below);
+    EXPECT_FALSE(DragManager::SP().IsDragging());
+    EXPECT_FLOAT_EQ(ContentPosition().y, below.y - began.y) << "the list followed the pointer off it";
+    Release(below);
+    EXPECT_FALSE(List().IsDragging()) << "and heard the drag end there";
+}
+
 TEST_F(BagSlotTest, ASlotThatMayNotDragNeverStartsOneHoweverFar) {
     Slot(kSlot1).IsCanDrag = false;
     const Vector2 began = BeginDrag(harness.ScreenPointOf(kSlot1), {-10, 0});

@@ -5,6 +5,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
+#include "framework/NBDirector.h"
 #include "items/ItemsFixture.h"
 #include "items/QPropsFeatureManager.h"
 
@@ -186,6 +187,12 @@ TEST(FeatureStageTest, TheViewFollowsTheStageItIsOn) {
     EXPECT_FLOAT_EQ(Object(QConst::O_DJFeatureRootPath).GetTransform().GetLocalPosition().x, 20) << "two stage intervals of 10";
     Post(Lumo::LMEvent::ChangeStage, {-1});
     EXPECT_FLOAT_EQ(Object(QConst::O_DJFeatureRootPath).GetTransform().GetLocalPosition().x, 10);
+
+    // Entering another level puts the view in front of that level's stage, not the stage
+    // the last level was left on.
+    ASSERT_TRUE(Nimbo::NBDirector::SP()->LoadScene("Room"));
+    harness.Step(2);
+    EXPECT_FLOAT_EQ(Object(QConst::O_DJFeatureRootPath).GetTransform().GetLocalPosition().x, 0) << "a level of one stage";
 }
 
 }  // namespace

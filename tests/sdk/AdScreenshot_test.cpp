@@ -69,21 +69,29 @@ TEST_F(AdScreenshotTest, TheVideoCountsDownOverTheWholeScreenThenOffersItsCloseC
     const engine::AdScreenPresenter::Layout layout = engine::AdScreenPresenter::LayOut(540, 960);
     // Screenshots have the origin at the top left; layouts at the bottom left.
     const auto top = [](float y) { return 960 - static_cast<int>(y); };
-    testing_support::ExpectPixelNear(playing, 270, 480, {26, 107, 117}, 6, "the video");
-    testing_support::ExpectPixelNear(playing, 5, 5, {10, 10, 15}, 6, "the backdrop over the title");
+    testing_support::ExpectPixelNear(playing, static_cast<int>(layout.video.xMin()) + 10, top(layout.video.yMax()) + 10, {26, 69, 71}, 6,
+                                     "the stand-in video, in the teal of the game's walls");
+    testing_support::ExpectPixelNear(playing, 5, 5, {18, 13, 9}, 6, "the backdrop over the title");
+    testing_support::ExpectPixelNear(playing, static_cast<int>(layout.card.xMin()) + 1, top(layout.card.center().y), {204, 158, 77}, 8,
+                                     "the card's brass frame");
+    const int tagTop = top(layout.tag.yMax()), tagBottom = top(layout.tag.yMin());
+    EXPECT_GT(playing.Count(static_cast<int>(layout.tag.xMin()), tagTop, static_cast<int>(layout.tag.xMax()), tagBottom,
+                            [](Pixel p) { return p.r < 90 && p.g < 70; }),
+              100)
+        << "the words on the band that say it is simulated";
     const int closeX = static_cast<int>(layout.close.center().x), closeY = top(layout.close.center().y);
-    testing_support::ExpectPixelNear(playing, closeX, closeY, {10, 10, 15}, 6, "no close control while it plays");
+    testing_support::ExpectPixelNear(playing, closeX, closeY, {18, 13, 9}, 6, "no close control while it plays");
     const int countdownTop = top(layout.countdown.yMax()), countdownBottom = top(layout.countdown.yMin());
     EXPECT_GT(playing.Count(40, countdownTop, 500, countdownBottom, Light), 100) << "the countdown's glyphs";
 
-    const Pixel close = ended.At(static_cast<int>(layout.close.xMin()) + 4, top(layout.close.yMax()) + 4);
-    EXPECT_TRUE(Light(close)) << "the close control once it has ended: " << close.r << "," << close.g << "," << close.b;
+    testing_support::ExpectPixelNear(ended, static_cast<int>(layout.close.xMin()) + 8, top(layout.close.yMax()) + 8, {204, 158, 77}, 8,
+                                     "the brass close control once it has ended");
     EXPECT_GT(ended.Count(40, countdownTop, 500, countdownBottom, Light), 100) << "what it ended with";
 
     // Closed, the title shows again with the banner at its bottom.
     const auto& banner = *images[2];
-    testing_support::ExpectPixelNear(banner, 10, 950, {220, 225, 237}, 12, "the banner, the width of the screen");
-    EXPECT_GT(banner.Count(0, 880, 540, 960, [](Pixel p) { return p.r < 80 && p.b < 110; }), 50) << "its label";
+    testing_support::ExpectPixelNear(banner, 10, 950, {69, 43, 23}, 8, "the banner, opaque walnut the width of the screen");
+    EXPECT_GT(banner.Count(0, 880, 540, 960, Light), 50) << "its label";
     testing_support::ExpectPixelNear(banner, 20, 480, banner.At(20, 20), 6, "the video is gone: the camera's background");
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/bridge/BridgeModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "sdk/AdsUtils.h"
@@ -38,6 +39,26 @@ TEST(LMPluginSDKUtilTest, WithTheThreeAssetsThePluginGetsEachPartAndTheBackKey) 
     PressBack(*h);
     EXPECT_TRUE(h->Logs().Contains("Desktop SDK: ExiteGame")) << "the back key reaches the plug-in";
     EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST(LMPluginSDKUtilTest, InTheWindowTheBackKeyAsksBeforeLeavingAndOnlyYesLeaves) {
+    auto h = Boot({});
+    engine::BridgeModule::Current()->SetAsksBeforeLeaving(true);
+    engine::DesktopDialogPlugin& dialogs = engine::BridgeModule::Current()->GetDialogPlugin();
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "Yes" : "No");
+        PressBack(*h);
+        PressBack(*h);  // the key again answers the open question No, as a phone's does,
+        PressBack(*h);  // and the next one asks anew
+
+        ASSERT_EQ(dialogs.GetOpenBoxes().size(), 1u) << "one question at a time";
+        const engine::DesktopDialogPlugin::Box& box = *dialogs.GetTop();
+        EXPECT_EQ(box.message, "Leave the game?");
+        EXPECT_FALSE(engine::Application::IsQuitRequested()) << "not before the answer";
+        ASSERT_TRUE(dialogs.Answer(box.id, leave));
+        EXPECT_EQ(engine::Application::IsQuitRequested(), leave);
+        EXPECT_EQ(h->Logs().Count("undefined id"), 0) << "the platform's own question is not the game's";
+    }
 }
 
 TEST(LMPluginSDKUtilTest, AnalyticsParametersArriveAsStringsAndDoublesOrNull) {

@@ -5,6 +5,8 @@
 #include "PlayerBackend.h"
 #include "SandboxTypes.h"
 #include "engine/Engine.h"
+#include "engine/bridge/BridgeModule.h"
+#include "engine/core/Log.h"
 #include "engine/core/Application.h"
 #include "engine/drive/Driver.h"
 
@@ -27,6 +29,8 @@ bool GameSession::Start() {
         return false;
     }
     escape_system::InstallEscapeSystem(*m_Engine);
+    // A person at the window is asked before the back key leaves the game.
+    if (engine::BridgeModule* bridge = engine::BridgeModule::Current()) bridge->SetAsksBeforeLeaving(std::string_view(m_Backend.Mode()) == "window");
     engine::Runtime& runtime = m_Engine->GetRuntime();
     m_DataPath = runtime.GetSettings().persistentDataPath;
     m_Backend.Attach(*m_Engine);
@@ -59,6 +63,20 @@ bool GameSession::Restart() {
         (void)Runtime().Frame();
     }
     return Start();
+}
+
+bool GameSession::RestartFromBackKey() {
+    // Enough for the back key to reach the game and a question to be answered.
+    constexpr int kFramesToLeave = 10;
+    m_Backend.PressBack();
+    for (int frame = 0; frame < kFramesToLeave; ++frame) {
+        if (!Runtime().Frame()) return Start();
+        engine::BridgeModule* bridge = engine::BridgeModule::Current();
+        engine::DesktopDialogPlugin* dialogs = bridge ? &bridge->GetDialogPlugin() : nullptr;
+        if (const auto* box = dialogs ? dialogs->GetTop() : nullptr; box && dialogs->IsOwn(box->id)) dialogs->Answer(box->id, true);
+    }
+    m_StartFailure = engine::Str("the back key did not leave the game (still running ", kFramesToLeave, " frames later)");
+    return false;
 }
 
 bool GameSession::RestartKilled() {

@@ -48,6 +48,10 @@ public:
     // quits in the next, as on a phone; the game's handlers of each run. Then a new run
     // starts.
     bool Restart();
+    // The player leaves with the back key (answering Yes when the window asks first), and
+    // the game quits as it does then. Then a new run starts. False, with StartFailure
+    // saying so, when the game does not quit.
+    bool RestartFromBackKey();
     // The app is killed: the game is told nothing, and whatever its teardown writes to
     // the data folder is undone, so only what was on disk survives. Then a new run starts.
     bool RestartKilled();

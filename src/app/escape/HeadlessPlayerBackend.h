@@ -24,7 +24,9 @@ public:
     engine::drive::IPointerInput& Pointer() override { return m_Pointer; }
     void SendToBackground() override;
     void RequestQuit() override { m_Backend.Quit(); }
-    // The device itself, for what a finger cannot do: keys, coming back from the background.
+    void PressBack() override { m_Backend.PressKey(engine::KeyCode::Escape); }
+    // The device itself, for what the player's interface does not do: coming back from
+    // the background.
     engine::HeadlessBackend& Device() { return m_Backend; }
 
 private:

@@ -16,7 +16,6 @@
 #include "WindowModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -137,7 +136,7 @@ private:
                 if (!PickPoint(from)) return Frames(Between(1, 30));
                 finger.Press(from), Frames(Between(20, 180)), finger.Release(from), Frame();
                 return;
-            case Move::Back: device.PressKey(engine::KeyCode::Escape), Frames(Between(2, 30)); return;
+            case Move::Back: m_Backend.PressBack(), Frames(Between(2, 30)); return;
             case Move::Pause: Frames(Between(10, 240)); return;
             case Move::Background:
                 device.Focus(false), device.Pause(true), Frames(Between(1, 60));

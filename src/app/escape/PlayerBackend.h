@@ -59,6 +59,8 @@ public:
     virtual void SendToBackground() = 0;
     // Seen by the next frame: the app is told to quit.
     virtual void RequestQuit() = 0;
+    // Seen by the next frame: the back key is pressed and released.
+    virtual void PressBack() = 0;
 };
 
 }  // namespace escape_player

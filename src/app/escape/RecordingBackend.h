@@ -19,6 +19,7 @@ public:
     engine::drive::IPointerInput& Pointer() override { return m_Inner.Pointer(); }
     void SendToBackground() override { m_Inner.SendToBackground(); }
     void RequestQuit() override { m_Inner.RequestQuit(); }
+    void PressBack() override { m_Inner.PressBack(); }
 
 private:
     class Device final : public engine::IBackend {

@@ -5,6 +5,7 @@
 #include "WalkScript.h"
 #include "WalkVerbs.h"
 #include "drive/SaveRecord.h"
+#include "engine/bridge/BridgeModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -81,16 +82,48 @@ Outcome ExpectText(WalkContext&, const WalkStep& step) {
     return Outcome::Failure(Str("expected ", what, ", found \"", *text, "\""));
 }
 
+Outcome ExpectHidden(WalkContext&, const WalkStep& step) {
+    const Result<engine::GameObject*> object = engine::drive::FindTarget(step.args[0]);
+    if (!object || !(*object)->IsActiveInHierarchy()) return Outcome::Success();
+    return Outcome::Failure(Str("expected ", step.args[0], " not on the screen, found it shown"));
+}
+
+Outcome ExpectDialog(WalkContext&, const WalkStep& step) {
+    const std::string& message = step.args[0];
+    engine::BridgeModule* platform = engine::BridgeModule::Current();
+    const engine::DesktopDialogPlugin::Box* box = platform ? platform->GetDialogPlugin().GetTop() : nullptr;
+    if (!box) return Outcome::Failure(Str("expected a dialog box saying \"", message, "\", found none open"));
+    if (box->message != message) return Outcome::Failure(Str("expected a dialog box saying \"", message, "\", found \"", box->message, "\""));
+    return Outcome::Success();
+}
+
 Outcome ExpectBag(WalkContext&, const WalkStep& step) {
     const std::string what = step.args.empty() ? std::string("the bag empty") : "the bag to hold " + Joined(step.args);
     const auto bag = engine::drive::TargetKinds::Require("bag");
     if (!bag) return Expected(what, bag.ToOutcome());
+    // "4001x3": the item and its pile; a bare id leaves the pile unchecked.
+    std::vector<std::string> wanted;
+    bool counted = false;
+    for (const std::string& word : step.args) {
+        const std::size_t times = word.find('x');
+        counted = counted || times != std::string::npos;
+        wanted.push_back(word.substr(0, times));
+    }
     std::vector<std::string> held = (*bag)->Ids();
-    std::vector<std::string> wanted = step.args;
     std::sort(held.begin(), held.end());
     std::sort(wanted.begin(), wanted.end());
-    if (held == wanted) return Outcome::Success();
-    return Outcome::Failure(Str("expected ", what, ", found ", held.empty() ? std::string("it empty") : Joined((*bag)->Ids())));
+    bool same = held == wanted;
+    for (std::size_t i = 0; same && i < step.args.size(); ++i) {
+        const std::size_t times = step.args[i].find('x');
+        if (times == std::string::npos) continue;
+        same = step.args[i].substr(times + 1) == std::to_string((*bag)->Count(step.args[i].substr(0, times)));
+    }
+    if (same) return Outcome::Success();
+    std::vector<std::string> found = (*bag)->Ids();
+    if (counted) {
+        for (std::string& id : found) id += "x" + std::to_string((*bag)->Count(id));
+    }
+    return Outcome::Failure(Str("expected ", what, ", found ", found.empty() ? std::string("it empty") : Joined(found)));
 }
 
 Outcome ExpectSave(WalkContext& context, const WalkStep& step) {

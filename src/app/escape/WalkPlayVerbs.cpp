@@ -79,9 +79,17 @@ Outcome NextVideo(WalkContext&, const WalkStep& step) {
     return Outcome::Success();
 }
 
+Outcome AnswerDialog(WalkContext& context, const WalkStep& step) {
+    const std::string& answer = step.args[0];
+    if (answer != "yes" && answer != "no") return Outcome::Failure(Str("expected yes or no, found '", answer, "'"));
+    return Expected(Str("to answer the dialog box ", answer), context.game.Driver().AnswerDialog(answer == "yes"));
+}
+
 Outcome Restart(WalkContext& context, const WalkStep&) { return Restarted(context.game, context.game.Restart()); }
 
 Outcome RestartKill(WalkContext& context, const WalkStep&) { return Restarted(context.game, context.game.RestartKilled()); }
+
+Outcome RestartBack(WalkContext& context, const WalkStep&) { return Restarted(context.game, context.game.RestartFromBackKey()); }
 
 Outcome Screenshot(WalkContext& context, const WalkStep& step) {
     const std::string& file = step.args[0];

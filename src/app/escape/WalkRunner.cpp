@@ -34,20 +34,18 @@ bool StartGame(GameSession& game) { return game.Start() && RunFirstFrame(game); 
 int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, std::ostream& out) {
     WalkContext context{game, backend, out};
     const auto startedAt = std::chrono::steady_clock::now();
-    auto failed = [&](const WalkStep& step, const std::string& message) {
-        out << script.Where(step) << ": " << message << "\n";
+    auto failed = [&](const std::string& where, const std::string& message) {
+        out << where << ": " << message << "\n";
         return 1;
     };
     auto noStart = [&game] { return "expected the game to start, found " + game.StartFailure(); };
     for (const WalkStep& step : script.steps) {
-        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(step, noStart());
-        if (const engine::drive::Outcome done = step.verb->run(context, step); !done) return failed(step, done.Message());
+        if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(script.Where(step), noStart());
+        if (const engine::drive::Outcome done = step.verb->run(context, step); !done) return failed(script.Where(step), done.Message());
     }
     // A script that plays nothing still checks that the game starts.
     if (!game.IsRunning() && !StartGame(game)) {
-        WalkStep first;
-        first.line = 1;
-        return failed(script.steps.empty() ? first : script.steps.back(), noStart());
+        return failed(script.steps.empty() ? script.File() + ":1" : script.Where(script.steps.back()), noStart());
     }
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
     const double played = game.PlayedSeconds();

@@ -71,14 +71,19 @@ engine::drive::Outcome Wait(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome WaitScene(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome CloseAd(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome NextVideo(WalkContext& context, const WalkStep& step);
+engine::drive::Outcome AnswerDialog(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Restart(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome RestartKill(WalkContext& context, const WalkStep& step);
+engine::drive::Outcome RestartBack(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome Screenshot(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectScene(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectState(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectActive(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectInactive(WalkContext& context, const WalkStep& step);
+// Inactive, or not there at all (a panel made only when first shown).
+engine::drive::Outcome ExpectHidden(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectText(WalkContext& context, const WalkStep& step);
+engine::drive::Outcome ExpectDialog(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectBag(WalkContext& context, const WalkStep& step);
 engine::drive::Outcome ExpectSave(WalkContext& context, const WalkStep& step);
 }  // namespace walk_verbs

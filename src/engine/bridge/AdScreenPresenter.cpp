@@ -9,14 +9,17 @@
 namespace engine {
 namespace {
 
-constexpr Color kBackdrop{0.04f, 0.04f, 0.06f, 1};
-constexpr Color kVideo{0.10f, 0.42f, 0.46f, 1};
-constexpr Color kInterstitial{0.62f, 0.36f, 0.12f, 1};
-constexpr Color kText{0.95f, 0.95f, 0.92f, 1};
-constexpr Color kCloseButton{0.92f, 0.92f, 0.90f, 1};
-constexpr Color kCloseText{0.08f, 0.08f, 0.1f, 1};
-constexpr Color kBanner{0.86f, 0.88f, 0.93f, 0.96f};
-constexpr Color kBannerText{0.2f, 0.22f, 0.3f, 1};
+// Walnut and brass, as the game's own panels are drawn.
+constexpr Color kBackdrop{0.07f, 0.05f, 0.035f, 1};
+constexpr Color kBrass{0.80f, 0.62f, 0.30f, 1};
+constexpr Color kBrassShade{0.36f, 0.24f, 0.10f, 1};
+constexpr Color kWalnut{0.27f, 0.17f, 0.09f, 1};
+constexpr Color kVideo{0.10f, 0.27f, 0.28f, 1};
+constexpr Color kInterstitial{0.14f, 0.09f, 0.05f, 1};
+constexpr Color kProgressTrack{0.14f, 0.09f, 0.05f, 1};
+constexpr Color kText{0.96f, 0.92f, 0.80f, 1};
+constexpr Color kQuietText{0.78f, 0.70f, 0.55f, 1};
+constexpr Color kDarkText{0.20f, 0.12f, 0.05f, 1};
 
 const char* EndText(const DesktopSdkPlugin::FullScreen& screen) {
     if (screen.kind != AdKind::RewardedVideo) return "The ad is over";
@@ -32,6 +35,8 @@ const char* EndText(const DesktopSdkPlugin::FullScreen& screen) {
 
 AdScreenPresenter::AdScreenPresenter(DesktopSdkPlugin& plugin) : m_Plugin(plugin) {
     PlatformDraws::SetText(m_Close, "\u00d7");
+    PlatformDraws::SetText(m_Tag, "SIMULATED AD \u00b7 desktop stand-in");
+    PlatformDraws::SetText(m_VideoNote, "no real ad is shown here");
 }
 
 AdScreenPresenter::Layout AdScreenPresenter::LayOut(int screenWidth, int screenHeight) {
@@ -39,14 +44,23 @@ AdScreenPresenter::Layout AdScreenPresenter::LayOut(int screenWidth, int screenH
     const float s = PlatformDraws::Scale(screenWidth, screenHeight);
     Layout layout;
     layout.screen = {0, 0, w, h};
-    const float videoWidth = w - 40 * s, videoHeight = std::min(h * 0.45f, videoWidth * 0.75f);
-    layout.video = {(w - videoWidth) * 0.5f, (h - videoHeight) * 0.5f, videoWidth, videoHeight};
-    layout.title = {layout.video.x, layout.video.yMax() + 16 * s, videoWidth, 48 * s};
-    layout.countdown = {layout.video.x, layout.video.y - 64 * s, videoWidth, 48 * s};
+    // From the top of the card down: its frame, the band, the title, the video, its
+    // progress bar and the countdown; the card is as tall as they are, centred.
+    const float cardWidth = w - 60 * s, videoWidth = cardWidth - 48 * s, videoHeight = videoWidth * 9 / 16;
+    layout.frame = 6 * s;
+    const float cardHeight = layout.frame + 40 * s + 64 * s + 16 * s + videoHeight + 24 * s + 64 * s + 20 * s;
+    layout.card = {(w - cardWidth) * 0.5f, (h - cardHeight) * 0.5f, cardWidth, cardHeight};
+    const Rect& card = layout.card;
+    layout.tag = {card.x + layout.frame, card.yMax() - layout.frame - 40 * s, card.width - 2 * layout.frame, 40 * s};
+    layout.title = {card.x, layout.tag.y - 64 * s, card.width, 48 * s};
+    layout.video = {card.x + 24 * s, layout.title.y - 16 * s - videoHeight, videoWidth, videoHeight};
+    layout.progress = {layout.video.x, layout.video.y - 24 * s, videoWidth, 8 * s};
+    layout.countdown = {card.x, layout.progress.y - 64 * s, card.width, 48 * s};
     const float close = 64 * s;
     layout.close = {w - close - 16 * s, h - close - 16 * s, close, close};
     layout.titleSize = 30 * s;
     layout.textSize = 24 * s;
+    layout.tagSize = 18 * s;
     return layout;
 }
 
@@ -110,17 +124,19 @@ void AdScreenPresenter::RefreshTexts(const DesktopSdkPlugin::FullScreen& screen)
 
 void AdScreenPresenter::DrawBanners(DrawList& list) {
     const int w = list.GetScreenWidth(), h = list.GetScreenHeight();
-    const float textSize = 20 * PlatformDraws::Scale(w, h);
+    const float s = PlatformDraws::Scale(w, h);
     for (const auto& [id, unit] : m_Plugin.GetUnits()) {
         if (unit.kind != AdKind::Banner || !unit.shown) continue;
         auto texts = m_BannerTexts.find(id);
         if (texts == m_BannerTexts.end()) {
             texts = m_BannerTexts.emplace(id, std::vector<TextRun>{}).first;
-            PlatformDraws::SetText(texts->second, "Ad \u00b7 " + id);
+            PlatformDraws::SetText(texts->second, "Simulated banner ad \u00b7 " + id);
         }
         const Rect rect = BannerRect(unit, m_Plugin.GetScaleFactor(), w, h);
-        list.Add(PlatformDraws::Quad(rect, kBanner));
-        list.Add(PlatformDraws::Label(rect, texts->second, textSize, kBannerText, TextAnchor::MiddleCenter));
+        // Opaque, as the native view over the game is: nothing of the game shows through.
+        list.Add(PlatformDraws::Quad(rect, kWalnut));
+        list.Add(PlatformDraws::Quad({rect.x, rect.yMax() - 3 * s, rect.width, 3 * s}, kBrass));
+        list.Add(PlatformDraws::Label(rect, texts->second, 20 * s, kText, TextAnchor::MiddleCenter));
     }
 }
 
@@ -129,13 +145,27 @@ void AdScreenPresenter::DrawFullScreen(DrawList& list) {
     if (!screen) return;
     RefreshTexts(*screen);
     const Layout layout = LayOut(list.GetScreenWidth(), list.GetScreenHeight());
+    const auto inset = [](const Rect& rect, float by) { return Rect{rect.x + by, rect.y + by, rect.width - 2 * by, rect.height - 2 * by}; };
     list.Add(PlatformDraws::Quad(layout.screen, kBackdrop));
-    list.Add(PlatformDraws::Quad(layout.video, screen->kind == AdKind::RewardedVideo ? kVideo : kInterstitial));
+    list.Add(PlatformDraws::Quad(layout.card, kBrass));
+    list.Add(PlatformDraws::Quad(inset(layout.card, layout.frame * 0.5f), kBrassShade));
+    list.Add(PlatformDraws::Quad(inset(layout.card, layout.frame), kWalnut));
+    list.Add(PlatformDraws::Quad(layout.tag, kBrass));
+    list.Add(PlatformDraws::Label(layout.tag, m_Tag, layout.tagSize, kDarkText, TextAnchor::MiddleCenter));
     list.Add(PlatformDraws::Label(layout.title, m_Title, layout.titleSize, kText, TextAnchor::MiddleCenter));
+    list.Add(PlatformDraws::Quad(inset(layout.video, -layout.frame * 0.5f), kBrassShade));
+    list.Add(PlatformDraws::Quad(layout.video, screen->kind == AdKind::RewardedVideo ? kVideo : kInterstitial));
+    list.Add(PlatformDraws::Label(layout.video, m_VideoNote, layout.tagSize, kQuietText, TextAnchor::MiddleCenter));
+    list.Add(PlatformDraws::Quad(layout.progress, kProgressTrack));
+    const float played = screen->duration > 0 ? std::clamp(1 - screen->remaining / screen->duration, 0.0f, 1.0f) : 1.0f;
+    Rect fill = layout.progress;
+    fill.width *= screen->ended ? 1.0f : played;
+    list.Add(PlatformDraws::Quad(fill, kBrass));
     list.Add(PlatformDraws::Label(layout.countdown, m_Countdown, layout.textSize, kText, TextAnchor::MiddleCenter));
     if (!screen->ended) return;
-    list.Add(PlatformDraws::Quad(layout.close, kCloseButton));
-    list.Add(PlatformDraws::Label(layout.close, m_Close, layout.titleSize, kCloseText, TextAnchor::MiddleCenter));
+    list.Add(PlatformDraws::Quad(layout.close, kBrassShade));
+    list.Add(PlatformDraws::Quad(inset(layout.close, layout.frame * 0.5f), kBrass));
+    list.Add(PlatformDraws::Label(layout.close, m_Close, layout.titleSize, kDarkText, TextAnchor::MiddleCenter));
 }
 
 }  // namespace engine

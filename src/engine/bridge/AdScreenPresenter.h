@@ -10,9 +10,10 @@
 
 namespace engine {
 
-// Shows the desktop SDK stand-in's ads over the game: the banners on the screen, and the
-// full-screen ad (an interstitial or a rewarded video) as a simulated video with its
-// countdown and, once it has ended, its close control.
+// Shows the desktop SDK stand-in's ads over the game, each plainly marked as simulated and
+// framed in walnut and brass like the game's panels: the banners on the screen, and the
+// full-screen ad (an interstitial or a rewarded video) as a card holding a stand-in video
+// with its progress bar and countdown and, once it has ended, its close control.
 // A full-screen ad takes the frame's whole input while it is on the screen, the back key
 // included (which closes it once it has ended); a tap released on the close control it
 // began on closes it. A banner takes the touches that begin on it, as the native view on
@@ -22,12 +23,17 @@ public:
     // Screen pixels, origin at the bottom left, like draw items.
     struct Layout {
         Rect screen;
-        Rect video;
+        Rect card;  // the brass frame; the walnut panel lies `frame` inside it
+        float frame = 0;
+        Rect tag;  // the band saying it is simulated
         Rect title;
+        Rect video;
+        Rect progress;  // the bar under the video, filled as it plays
         Rect countdown;
         Rect close;
         float titleSize = 0;  // font sizes in pixels
         float textSize = 0;
+        float tagSize = 0;
     };
 
     explicit AdScreenPresenter(DesktopSdkPlugin& plugin);
@@ -52,6 +58,8 @@ private:
     std::vector<TextRun> m_Title;
     std::vector<TextRun> m_Countdown;
     std::vector<TextRun> m_Close;
+    std::vector<TextRun> m_Tag;
+    std::vector<TextRun> m_VideoNote;
     // What m_Title and m_Countdown were made for.
     std::string m_TextsFor;
     int m_ShownSeconds = -1;

@@ -5,6 +5,7 @@
 #include "engine/bridge/DesktopJavaLang.h"
 #include "engine/bridge/NativeDialogPlugin.h"
 #include "engine/bridge/SdkPlugin.h"
+#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
 
@@ -38,6 +39,23 @@ BridgeModule::~BridgeModule() {
 }
 
 BridgeModule* BridgeModule::Current() { return g_CurrentBridgeModule; }
+
+void BridgeModule::SetAsksBeforeLeaving(bool ask) {
+    if (!ask) {
+        m_Sdk->SetLeaveGame({});
+        return;
+    }
+    // One question at a time: a second back key while it is open changes nothing.
+    m_Sdk->SetLeaveGame([weakDialogs = std::weak_ptr<DesktopDialogPlugin>(m_Dialogs), asking = std::make_shared<bool>(false)] {
+        const std::shared_ptr<DesktopDialogPlugin> dialogs = weakDialogs.lock();
+        if (!dialogs || *asking) return;
+        *asking = true;
+        dialogs->OpenOwn("Escape", "Leave the game?", "No", "Yes", [asking](bool leave) {
+            *asking = false;
+            if (leave) Application::Quit();
+        });
+    });
+}
 
 std::string_view BridgeModule::CoveringView() const {
     // Drawn in this order, so the ad is the top one when both are open.

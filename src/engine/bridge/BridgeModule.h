@@ -35,6 +35,10 @@ public:
     DesktopSdkPlugin& GetSdkPlugin() { return *m_Sdk; }
     // The module of the running engine, or nullptr.
     static BridgeModule* Current();
+    // With `ask`, the game's leaving (the back key's "ExiteGame") asks "Leave the game?" in
+    // the platform's dialog box first, as a phone asks a person; without, it quits at once
+    // (nobody is there to answer a headless run).
+    void SetAsksBeforeLeaving(bool ask);
     // What of the platform's lies over the whole game and takes every touch now ("the
     // full-screen ad", "the dialog box"), or empty.
     std::string_view CoveringView() const;

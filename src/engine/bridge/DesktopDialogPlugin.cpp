@@ -51,12 +51,26 @@ int DesktopDialogPlugin::Open(std::string title, std::string message, std::vecto
 
 void DesktopDialogPlugin::Dismiss(int id) {
     std::erase_if(m_Open, [id](const Box& box) { return box.id == id; });
+    m_Own.erase(id);
+}
+
+int DesktopDialogPlugin::OpenOwn(std::string title, std::string message, std::string cancel, std::string confirm,
+                                 std::function<void(bool confirmed)> answered) {
+    const int id = Open(std::move(title), std::move(message), {{std::move(cancel), false}, {std::move(confirm), true}});
+    m_Own.emplace(id, std::move(answered));
+    return id;
 }
 
 bool DesktopDialogPlugin::Answer(int id, bool confirmed) {
     auto it = std::find_if(m_Open.begin(), m_Open.end(), [id](const Box& box) { return box.id == id; });
     if (it == m_Open.end()) return false;
     m_Open.erase(it);
+    if (const auto own = m_Own.find(id); own != m_Own.end()) {
+        const std::function<void(bool)> answered = std::move(own->second);
+        m_Own.erase(own);
+        answered(confirmed);
+        return true;
+    }
     m_Bridge.SendMessage(NativeDialogPlugin::kReceiver, confirmed ? NativeDialogPlugin::kOnSubmit : NativeDialogPlugin::kOnCancel,
                          std::to_string(id));
     return true;

@@ -89,7 +89,8 @@ bool DesktopSdkPlugin::CallStatic(std::string_view method, const JavaArgs& args,
     }
     if (method == SdkPlugin::kExiteGame && args.empty()) {
         Log::Info("Desktop SDK: ExiteGame: the player leaves the game");
-        Application::Quit();
+        if (m_LeaveGame) m_LeaveGame();
+        else Application::Quit();
         result = {};
         return true;
     }
@@ -239,6 +240,7 @@ void DesktopSdkPlugin::Show(const std::string& id, Unit& unit) {
     } else {
         screen.remaining = GetSettings().interstitialSeconds;
     }
+    screen.duration = screen.remaining;
     m_FullScreen = screen;
     Callback(SdkPlugin::kOnAdOpened, {id});
     Callback(SdkPlugin::kOnAdStarted, {id});

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,7 @@ public:
         std::string id;
         AdKind kind = AdKind::Interstitial;
         float remaining = 0;  // seconds until it ends
+        float duration = 0;   // seconds it plays in all
         bool ended = false;   // the close control is offered
         VideoOutcome outcome = VideoOutcome::Complete;
     };
@@ -70,6 +72,9 @@ public:
     void DeliverCallbacks();
     // Lets the full-screen ad run for `seconds`.
     void Advance(float seconds);
+
+    // What the game's "ExiteGame" does: quits at once unless set (the window asks first).
+    void SetLeaveGame(std::function<void()> leave) { m_LeaveGame = std::move(leave); }
 
     // How the next rewarded video ends, instead of the settings' "video" (for walkthrough
     // scripts). It applies to one video.
@@ -120,6 +125,7 @@ private:
     // adds to m_Outbox, not to the list being walked.
     std::vector<PluginThread::Call> m_Delivering;
     PluginThread m_Thread;
+    std::function<void()> m_LeaveGame;
 };
 
 }  // namespace engine

@@ -96,8 +96,11 @@ const std::string& Application::GetIdentifier() { return ApplicationNow().identi
 const std::string& Application::GetProductName() { return ApplicationNow().productName; }
 const std::filesystem::path& Application::GetPersistentDataPath() { return ApplicationNow().persistentDataPath; }
 bool Application::IsFocused() { return ApplicationNow().focused; }
-void Application::Quit() { ApplicationNow().quitRequested = true; }
-bool Application::IsQuitRequested() { return ApplicationNow().quitRequested; }
+void Application::Quit() { ApplicationNow().quitAsked = true; }
+bool Application::IsQuitRequested() {
+    const ApplicationState& state = ApplicationNow();
+    return state.quitRequested || state.quitAsked;
+}
 
 void Application::Fail(std::string_view reason) {
     Log::Error(reason);

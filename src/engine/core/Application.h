@@ -36,6 +36,7 @@ struct ApplicationState {
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
+    bool quitAsked = false;  // by the game itself (Quit), handled at the end of the frame
     std::string failure;
 };
 
@@ -51,7 +52,8 @@ public:
     static const std::string& GetProductName();
     static const std::filesystem::path& GetPersistentDataPath();
     static bool IsFocused();
-    // Asks the runtime to stop after the current frame.
+    // Asks the runtime to stop after the current frame; the quit handlers
+    // (OnApplicationQuit) run first, as when the platform closes the app.
     static void Quit();
     static bool IsQuitRequested();
     // Asks the runtime to stop after the current frame because the game cannot go on: the

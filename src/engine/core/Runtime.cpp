@@ -125,6 +125,12 @@ bool Runtime::Frame() {
     m_Lifecycle.FlushDestroys();
     SceneManager::PerformPendingLoad();
     m_Lifecycle.FlushDestroys();
+
+    // 7. A quit the game asked for: its handlers, then the end.
+    if (m_Application.quitAsked && !m_Application.quitRequested) {
+        m_Lifecycle.BroadcastQuit();
+        m_Application.quitRequested = true;
+    }
     return !m_Application.quitRequested;
 }
 

@@ -60,6 +60,12 @@ Outcome Driver::CloseAd(float timeout) {
     return TapAt(*AdCloseControl());
 }
 
+Outcome Driver::AnswerDialog(bool confirm) {
+    const Result<Vector2> button = DialogButton(confirm);
+    if (!button) return button.ToOutcome();
+    return TapAt(*button);
+}
+
 Outcome Driver::Drag(std::string_view from, std::string_view to) {
     const Result<Vector2> start = AimAt(from);
     if (!start) return start.ToOutcome();

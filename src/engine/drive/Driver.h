@@ -36,6 +36,8 @@ public:
     // Waits until a full-screen ad is open and has ended (at most `timeout` seconds), then
     // taps its close control, as a player does.
     Outcome CloseAd(float timeout);
+    // Taps the platform dialog box's confirming button (`confirm`) or its other one.
+    Outcome AnswerDialog(bool confirm);
 
     Outcome Step(int frames = 1);
     // Frames until at least `seconds` have passed.

@@ -22,6 +22,8 @@ public:
     virtual Result<GameObject*> Find(std::string_view id) const = 0;
     // Every id it can name now, in its own order (the bag: the items of its cells).
     virtual std::vector<std::string> Ids() const = 0;
+    // How many of the thing an id of Ids() stands for (the bag: the item's pile).
+    virtual int Count(std::string_view) const { return 1; }
 };
 
 // The registered kinds, by prefix (without the colon). One kind per prefix: registering

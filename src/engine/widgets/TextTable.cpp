@@ -15,6 +15,14 @@ std::optional<std::string_view> TextTable::Find(std::string_view id, std::string
     return fallback ? std::optional<std::string_view>(*fallback) : std::optional<std::string_view>("");
 }
 
+std::string TextTable::Text(std::string_view id, std::string_view path) {
+    const TextTable* table = Resources::Load<TextTable>(path);
+    const std::optional<std::string_view> text = table ? table->Find(id, Localization::GetCurrentLanguage()) : std::nullopt;
+    if (text) return std::string(*text);
+    Log::Warning(Str(path, ": no text '", id, "'", table ? "" : " (the table cannot be loaded)"));
+    return std::string(id);
+}
+
 void TextTable::RegisterCategory() {
     Resources::RegisterCategory(
         kCategory, {".json"}, [](const std::filesystem::path& file, const std::string& path) -> std::unique_ptr<Asset> {

@@ -27,6 +27,10 @@ public:
     bool Has(std::string_view id) const { return m_Rows.contains(std::string(id)); }
     int GetRowCount() const { return static_cast<int>(m_Rows.size()); }
 
+    // Text `id` of the table at `path` in the current language, for code that shows a
+    // text without a LocalizedText; the id itself, with a diagnostic, when there is none.
+    static std::string Text(std::string_view id, std::string_view path = kDefaultPath);
+
     // Registers the "texttable" category (.json).
     static void RegisterCategory();
 

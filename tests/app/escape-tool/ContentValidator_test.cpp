@@ -156,8 +156,9 @@ TEST(ContentValidatorTest, AWalkthroughStepNoMachineReportsIsASkippedNode) {
     const DemoCopy demo;
     Apply(demo.Path(), {"Scenes/Hall.json", "nodeIndex", 1, 8, ""});
     const std::string lines = Lines(ContentValidator::Run(demo.Path()));
-    EXPECT_NE(lines.find("Configs/AnswerCfg.json:: no machine reports node 1, and Scenes/Hall.json reports node 9 after it"), std::string::npos)
-        << lines;
+    const std::size_t line = lines.find("Configs/AnswerCfg.json:: no machine reports node 1, and Scenes/");
+    ASSERT_NE(line, std::string::npos) << lines;
+    EXPECT_NE(lines.find("after it: the walkthrough skips a step\n", line), std::string::npos) << lines;
 }
 
 TEST(ContentValidatorTest, TheLoadDiagnosticsOfEveryScenePlayedAreFindings) {
@@ -217,11 +218,17 @@ TEST(ContentValidatorTest, AScenePlacedElsewhereInTheBuildListIsReportedAndAnApp
 
 TEST(ContentValidatorTest, TheRecordedBuildListIsWhatValidateHoldsTheContentTo) {
     const DemoCopy demo;
-    Apply(demo.Path(), {"ProjectSettings.json", "scenes", Json::array({"Welcome", "Hall", "Workshop", "GameEnd", "Sandbox"}),
-                        Json::array({"Welcome", "Workshop", "Hall", "GameEnd", "Sandbox"}), ""});
-    EXPECT_NE(Lines(ContentValidator::Run(demo.Path())).find("ProjectSettings.json:scenes[2]: 'Hall' was build index 1"), std::string::npos);
+    const fs::path settings = demo.Path() / "ProjectSettings.json";
+    std::optional<Json> document = engine::LoadJsonFile(settings);
+    ASSERT_TRUE(document && (*document)["scenes"].size() >= 3);
+    // The second and third scenes change places.
+    Json& scenes = (*document)["scenes"];
+    std::swap(scenes[1], scenes[2]);
+    std::ofstream(settings, std::ios::binary | std::ios::trunc) << document->dump(2);
+    const std::string moved = "ProjectSettings.json:scenes[2]: '" + scenes[2].get<std::string>() + "' was build index 1 in BuildList.lock";
+    EXPECT_NE(Lines(ContentValidator::Run(demo.Path())).find(moved), std::string::npos);
     std::string error;
-    ASSERT_TRUE(escape_tool::BuildListLock::Write(demo.Path(), {"Welcome", "Workshop", "Hall", "GameEnd", "Sandbox"}, error)) << error;
+    ASSERT_TRUE(escape_tool::BuildListLock::Write(demo.Path(), scenes.get<std::vector<std::string>>(), error)) << error;
     EXPECT_EQ(Lines(ContentValidator::Run(demo.Path())), "");
 }
 

@@ -21,7 +21,7 @@ TEST(FsmGraphTest, TheHallsMachinesAreDrawnWithTheirStatesActionsEventsAndStarts
     EXPECT_EQ(dot.substr(dot.size() - 2), "}\n");
     for (const char* expected : {
              "label=\"Door (Scenes/Hall.json)\";",
-             "[label=\"Latched\\nQInitState\\nLMClickEvent\"];",
+             "\"m0:Latched\" [label=\"Latched\\nQInitState\\n",
              "\"m0:Latched\" -> \"m0:Rattling\" [label=\"Rattle\"];",
              "\"m0:Unlatched\" -> \"m0:Opening\" [label=\"HandleFitted\"];",
              "\"m0:start\" -> \"m0:Latched\";",

@@ -27,10 +27,13 @@ inline constexpr const char* kDemoKey = "com.qiro.escape";
 // that it can be started again on the same folder.
 class DemoGameTest : public ::testing::Test {
 protected:
-    void Start(const std::string& scene = {}) {
+    void Start(const std::string& scene = {}, engine::SystemLanguage language = engine::SystemLanguage::English) {
         harness.reset();
-        harness = std::make_unique<testing_support::Harness>(testing_support::HarnessOptions{
-            .content = testing_support::DemoContent(), .scene = scene, .data = data.Path(), .install = escape_system::InstallEscapeSystem});
+        harness = std::make_unique<testing_support::Harness>(testing_support::HarnessOptions{.content = testing_support::DemoContent(),
+                                                                                            .scene = scene,
+                                                                                            .data = data.Path(),
+                                                                                            .language = language,
+                                                                                            .install = escape_system::InstallEscapeSystem});
         harness->Step();
     }
     std::string Scene() const { return engine::SceneManager::GetActiveScene().GetName(); }

@@ -78,16 +78,59 @@ TEST_F(DemoGameTest, StartLeadsFromTheTitleToTheHallWhoseCabinetsStayOpen) {
     EXPECT_EQ(StateOf("CabinetRight"), "Closed");
 }
 
-TEST_F(DemoGameTest, ResetProgressStartsANewGameAndKeepsTheAgreement) {
+TEST_F(DemoGameTest, ResetProgressAsksFirstAndOnYesWritesANewGameKeepingTheAgreementBeforeItAnswers) {
+    const std::string usedRooms = R"({"mPmDataDic":{"1":[{"objName":"CabinetLeft","stateName":"Opened"}]}})";
+    testing_support::WriteSaveFile(data.Path(), "PmData.Qiro", usedRooms, kDemoKey);
     Start();
     AgreeIfAsked();
     Progress().SetSceneID(4);
     Tap("Canvas/ResetButton");
+    const engine::DesktopDialogPlugin::Box* box = engine::BridgeModule::Current()->GetDialogPlugin().GetTop();
+    ASSERT_NE(box, nullptr) << "it asks first";
+    EXPECT_EQ(box->title, "Reset progress");
+    ASSERT_EQ(box->buttons.size(), 2u);
+    const engine::drive::Outcome no = harness->Drive().AnswerDialog(false);
+    EXPECT_TRUE(no) << no.Message();
+    EXPECT_EQ(UserData()["sceneLevelIndex"], 4) << "No changes nothing";
+    EXPECT_EQ(testing_support::ReadSaveFile(data.Path(), "PmData.Qiro", kDemoKey), usedRooms);
+
+    Tap("Canvas/ResetButton");
+    const engine::drive::Outcome yes = harness->Drive().AnswerDialog(true);
+    EXPECT_TRUE(yes) << yes.Message();
     EXPECT_EQ(UserData()["sceneLevelIndex"], 0);
     EXPECT_EQ(UserData()["AcceptUserAgreement"], true);
+    EXPECT_EQ(engine::Json::parse(*testing_support::ReadSaveFile(data.Path(), "PmData.Qiro", kDemoKey))["mPmDataDic"], engine::Json::object())
+        << "the rooms are fresh on disk at once";
     EXPECT_EQ(Nimbo::NBAudioManager::SP()->GetNowBgMusicName(), "BG1");
     Tap("Canvas/StartButton");
     EXPECT_EQ(Scene(), "Hall");
+}
+
+TEST_F(DemoGameTest, TheResetQuestionIsAskedInTheDevicesLanguage) {
+    struct Case {
+        engine::SystemLanguage language;
+        const char* message;
+        const char* yes;
+        const char* no;
+    };
+    for (const Case& c : {
+             Case{engine::SystemLanguage::English, "Erase all your progress and start a new game? This cannot be undone.", "Yes", "No"},
+             Case{engine::SystemLanguage::ChineseSimplified, "要清除全部进度，从头开始新游戏吗？此操作无法撤销。", "确定", "取消"},
+             Case{engine::SystemLanguage::ChineseTraditional, "要清除全部進度，從頭開始新遊戲嗎？此操作無法復原。", "確定", "取消"},
+             Case{engine::SystemLanguage::Japanese, "これまでの進み具合をすべて消して、最初から始めますか？元には戻せません。", "はい", "いいえ"},
+             Case{engine::SystemLanguage::Korean, "지금까지의 진행 상황을 모두 지우고 처음부터 다시 시작할까요? 되돌릴 수 없어요.", "예", "아니요"},
+         }) {
+        Start({}, c.language);
+        AgreeIfAsked();
+        Tap("Canvas/ResetButton");
+        const engine::DesktopDialogPlugin::Box* box = engine::BridgeModule::Current()->GetDialogPlugin().GetTop();
+        ASSERT_NE(box, nullptr) << c.yes;
+        EXPECT_EQ(box->message, c.message);
+        ASSERT_EQ(box->buttons.size(), 2u);
+        EXPECT_EQ(box->buttons[0].text, c.no) << "left to right, as the platform lays them";
+        EXPECT_EQ(box->buttons[1].text, c.yes);
+        EXPECT_TRUE(box->buttons[1].confirms);
+    }
 }
 
 TEST_F(DemoGameTest, TheSoundToggleMutesAndUnmutesAndIsStored) {
@@ -116,6 +159,8 @@ TEST_F(DemoGameTest, TheTitlesEntryPointsAnswerTheirMessages) {
     EXPECT_EQ(UserData()["SoundVolume"], 0) << "a wrong argument changes nothing";
     Progress().SetSceneID(4);
     title.SendMessage("OnClickResetProgress");
+    harness->Step();
+    EXPECT_TRUE(harness->Drive().AnswerDialog(true));
     EXPECT_EQ(UserData()["sceneLevelIndex"], 0);
     title.SendMessage("OnClickStart");
     harness->StepSeconds(1);

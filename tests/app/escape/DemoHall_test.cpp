@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "DemoGameFixture.h"
+#include "engine/drive/ScreenPoint.h"
+#include "engine/sound/HeadlessAudioMixer.h"
+#include "engine/sound/SoundModule.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "framework/LMEvent.h"
 #include "framework/NBEventManager.h"
 #include "game/GameLevelAttrData.h"
@@ -39,8 +47,16 @@ protected:
         harness->Step(2);
     }
     int AnswerIndex() const { return UserData()["answerData"]["index"]; }
+    static bool ClipPlaying(const std::string& clip) {
+        const auto& mixer = static_cast<engine::HeadlessAudioMixer&>(engine::SoundModule::Find()->GetMixer());
+        for (const auto* voice : mixer.GetPlaying()) {
+            if (voice->clip == clip) return true;
+        }
+        return false;
+    }
 
     static constexpr const char* kLabel = "NBUICanvas/GameUI/LoadSceneTip";
+    static constexpr const char* kNameTip = "ms_dj_feature_root/NameCanvas";
     static constexpr const char* kLabelButton = "NBUICanvas/GameUI/LoadSceneTip/SceneBtn";
 };
 
@@ -70,11 +86,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, DemoHallLatchTest,
                                            LatchCase{"NoCup", true, true, false, "Stuck", "Latched"}),
                          [](const ::testing::TestParamInfo<LatchCase>& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhosePinsDropAndWhoseLabelLeadsToTheWorkshop) {
+TEST_F(DemoHallTest, EachLatchPinLiftsWithAClickWhenTheRoomSetsItsFlag) {
+    struct Case {
+        const char* pin;
+        const char* source;
+        const char* state;
+    };
+    for (const Case& c : {Case{"LatchPin1", "Envelope", "Open"}, Case{"LatchPin2", "CrackedTile", "Cleared"}, Case{"LatchPin3", "Saucer", "WithCup"}}) {
+        EXPECT_EQ(StateOf(c.pin), "Seated") << c.pin;
+        EXPECT_EQ(SpriteOf(c.pin), "LatchPinSeated") << c.pin;
+        Put(c.source, c.state);
+        EXPECT_TRUE(ClipPlaying("Click")) << c.pin << " clicks as it lifts";
+        harness->StepSeconds(0.5f);
+        EXPECT_EQ(StateOf(c.pin), "Lifted") << c.pin;
+        EXPECT_EQ(SpriteOf(c.pin), "LatchPinLifted") << c.pin;
+    }
+    harness->Backend().Pause(true);
+    harness->Step();
+    Start("Hall");
+    for (const char* pin : {"LatchPin1", "LatchPin2", "LatchPin3"}) EXPECT_EQ(SpriteOf(pin), "LatchPinLifted") << pin << " is kept";
+}
+
+TEST_F(DemoHallTest, ATapOrTheHandleOnTheLatchedDoorRattlesItAndTheTipSaysItIsStillLatched) {
     Give(1006);
-    Drag("bag:1006", "Door");
-    EXPECT_EQ(StateOf("Door"), "Latched");
+    for (const bool withHandle : {false, true}) {
+        SCOPED_TRACE(withHandle ? "the handle dropped" : "a tap");
+        const engine::drive::Outcome done = withHandle ? harness->Drive().Drag("bag:1006", "Door") : harness->Drive().Tap("Door");
+        ASSERT_TRUE(done) << done.Message();
+        EXPECT_EQ(StateOf("Door"), "Rattling");
+        EXPECT_TRUE(ClipPlaying("Creak"));
+        EXPECT_TRUE(Shows(kNameTip));
+        EXPECT_EQ(Object(kNameTip).GetComponentInChildren<engine::Text>(true)->GetText(), "Still latched.");
+        harness->StepSeconds(2.5f);
+        EXPECT_EQ(StateOf("Door"), "Latched");
+        EXPECT_FALSE(Shows(kNameTip)) << "the tip goes after its time";
+    }
     EXPECT_EQ(Bag(), std::vector<int>{1006}) << "the latched door takes no handle";
+}
+
+TEST_F(DemoHallTest, TheBagColumnStaysInPlaceWhenAnItemIsDraggedOutAndUsedUp) {
+    Give(1003);
+    Give(1006);
+    harness->StepSeconds(1);
+    const auto cellAt = [this](const char* cell) {
+        const auto point = engine::drive::ScreenPointOf(Object(engine::Str("NBUICanvas/BagPanel/Scroll/Content/", cell)));
+        EXPECT_TRUE(point) << point.Message();
+        return point ? *point : engine::Vector2{};
+    };
+    const engine::Vector2 first = cellAt("BagCell1"), last = cellAt("BagCell8");
+    Drag("bag:1003", "Saucer", 2.0f);
+    ASSERT_EQ(StateOf("Saucer"), "WithCup");
+    EXPECT_EQ(Bag(), std::vector<int>{1006});
+    EXPECT_NEAR(cellAt("BagCell1").y, first.y, 0.5f) << "the column does not move";
+    EXPECT_NEAR(cellAt("BagCell8").y, last.y, 0.5f);
+
+    // The banner ad across the bottom of a level (84 px) covers none of the column.
+    engine::Vector3 corners[4];
+    engine::GameObject& bar = Object("NBUICanvas/BagPanel/BagBar");
+    bar.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    const engine::Vector2 bottom = engine::RectTransform::WorldToScreenPoint(engine::Canvas::FindFor(bar)->GetEventCamera(), corners[0]);
+    EXPECT_GE(bottom.y, 84.0f) << "the bag's bottom cap stands above the banner";
+}
+
+TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhoseLabelLeadsToTheWorkshop) {
+    Give(1006);
 
     SetFlags(true, true, true);
     Put("Door", "Unlatched");
@@ -82,7 +157,6 @@ TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhosePinsDropAndWhoseLabe
     Drag("bag:1006", "Door");
     EXPECT_EQ(StateOf("Door"), "Opened");
     EXPECT_TRUE(Bag().empty()) << "the handle is used up";
-    for (const char* pin : {"LatchPin1", "LatchPin2", "LatchPin3"}) EXPECT_EQ(StateOf(pin), "Dropped") << pin;
     EXPECT_FALSE(Flags().level0UseDao || Flags().level0UseChuiJian || Flags().level0UseChaBei) << "the pins' reset";
     EXPECT_EQ(UserData()["gameLevelData"]["level0UseDao"], false) << "and written";
 
@@ -102,6 +176,29 @@ TEST_F(DemoHallTest, TheHandleOpensOnlyTheUnlatchedDoorWhosePinsDropAndWhoseLabe
     Tap(kLabelButton, 2.0f);
     EXPECT_EQ(Scene(), "Workshop");
     EXPECT_EQ(UserData()["sceneLevelIndex"], 4);
+}
+
+// The open door's label is posted again as the Hall is entered, on its first frame.
+TEST_F(DemoHallTest, TheExitLabelStandsOverItsAnchorFromTheScenesFirstFrame) {
+    Give(1006);
+    SetFlags(true, true, true);
+    Put("Door", "Unlatched");
+    Drag("bag:1006", "Door");
+    ASSERT_EQ(StateOf("Door"), "Opened");
+    harness->Backend().Pause(true);
+    harness->Step();
+    Start("Hall");
+    const auto offAnchor = [this] {
+        const engine::Vector3 anchor = engine::Camera::GetMain()->WorldToScreenPoint(Object("DoorLabel").GetTransform().GetPosition());
+        engine::GameObject& tip = Object(kLabel);
+        const engine::Vector2 at = engine::RectTransform::WorldToScreenPoint(engine::Canvas::FindFor(tip)->GetEventCamera(),
+                                                                             tip.GetTransform().GetPosition());
+        return std::hypot(at.x - anchor.x, at.y - anchor.y);
+    };
+    ASSERT_TRUE(Shows(kLabel));
+    EXPECT_LT(offAnchor(), 1.0f) << "on the first frame";
+    harness->StepSeconds(1);
+    EXPECT_LT(offAnchor(), 1.0f) << "a second later";
 }
 
 TEST_F(DemoHallTest, TheOpenersCloseUpCoversTheEnvelopeSoTheRoomTakesTheOpenerByItsDrop) {

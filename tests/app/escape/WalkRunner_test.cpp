@@ -236,6 +236,17 @@ TEST_F(WalkRunnerTest, BagCellsAreNamedByTheirItemsAndTheBagIsComparedInAnyOrder
     EXPECT_NE(word.out.find(Line(1) + "expected to tap bag:coin, found 'coin' is not an item id"), std::string::npos) << word.out;
 }
 
+TEST_F(WalkRunnerTest, AnItemGivenACountIsComparedWithItsPile) {
+    // Each run resumes the last one's data folder: the coin piles up, one a run.
+    const Run one = Play("tap Coin\nexpect bag 1001x1\nexpect bag 1001\n", "Shop");
+    EXPECT_EQ(one.status, 0) << one.out;
+    const Run two = Play("tap Coin\nexpect bag 1001x3\n", "Shop");
+    EXPECT_NE(two.out.find(Line(2) + "expected the bag to hold 1001x3, found 1001x2"), std::string::npos) << two.out;
+    const Run other = Play("expect bag 1001 1002x1\n", "Shop");
+    EXPECT_NE(other.out.find(Line(1) + "expected the bag to hold 1001 1002x1, found 1001x2"), std::string::npos) << other.out;
+    EXPECT_EQ(Play("expect bag 1001x2\n", "Shop").status, 0);
+}
+
 TEST_F(WalkRunnerTest, WaitingForASceneEndsWhenItIsLoadedOrFailsAtItsTimeOut) {
     EXPECT_EQ(Play("expect scene Lobby\nwait scene Hall\nexpect scene Hall\n", "Lobby").status, 0);
     const Run early = Play("wait scene Hall 0.5\n", "Lobby");

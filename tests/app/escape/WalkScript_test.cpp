@@ -81,12 +81,12 @@ TEST(WalkScriptTest, EachBadLineIsAnErrorNamingTheFileTheLineAndWhatIsWrong) {
     };
     for (const Case& c : {
              Case{"tapp Lamp",
-                  "room.walk:1: unknown verb 'tapp'; the verbs are: language, start scene, start data, include, tap, drag, hold, wait scene, wait, close ad, next video, restart kill, "
-                  "restart, screenshot, expect scene, expect state, expect active, expect inactive, expect text, expect bag, "
-                  "expect save"},
+                  "room.walk:1: unknown verb 'tapp'; the verbs are: language, start scene, start data, include, tap, drag, hold, wait scene, wait, close ad, next video, answer dialog, "
+                  "restart kill, restart back, restart, screenshot, expect scene, expect state, expect active, expect inactive, expect hidden, "
+                  "expect text, expect dialog, expect bag, expect save"},
              Case{"expect colour Lamp red",
-                  "room.walk:1: unknown verb 'expect colour'; after expect comes one of: scene, state, active, inactive, text, bag, save"},
-             Case{"expect", "room.walk:1: expect needs what: scene, state, active, inactive, text, bag, save"},
+                  "room.walk:1: unknown verb 'expect colour'; after expect comes one of: scene, state, active, inactive, hidden, text, dialog, bag, save"},
+             Case{"expect", "room.walk:1: expect needs what: scene, state, active, inactive, hidden, text, dialog, bag, save"},
              Case{"tap", "room.walk:1: tap needs a target (tap TARGET)"},
              Case{"drag Spindle", "room.walk:1: drag needs a target (drag FROM TO)"},
              Case{"expect state Door", "room.walk:1: expect state needs a state (expect state TARGET STATE)"},

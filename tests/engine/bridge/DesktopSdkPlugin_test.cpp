@@ -218,21 +218,26 @@ TEST(DesktopSdkPluginTest, TheNextVideoOutcomeIsForOneVideoAndTheBackKeyClosesAn
 }
 
 TEST(DesktopSdkPluginTest, TheFullScreenAdAndBannersAreDrawnOverTheGame) {
+    // Items each view adds: a banner's panel, brass edge and label; a playing ad's card
+    // (backdrop, frame, panel, band and its words, title, video with its frame and note,
+    // progress track and fill, countdown); the close control (frame, face, cross).
+    constexpr std::size_t kBanner = 3, kPlaying = 13, kClose = 3;
     StandInRun run(R"({"interstitialSeconds": 1})");
     run.Ready("banner");
     run.Ready("interstitial");
     run.Ads(SdkPlugin::kShowAds, {"banner"});
     run.h->Step();
     const engine::DrawList& list = run.h->Engine().GetModule<engine::RenderSystem>()->GetDrawList();
-    ASSERT_GE(list.GetItems().size(), 2u);
-    const engine::DrawItem& banner = list.GetItems()[list.GetItems().size() - 2];
+    ASSERT_GE(list.GetItems().size(), kBanner);
+    const engine::DrawItem& banner = list.GetItems()[list.GetItems().size() - kBanner];
     EXPECT_EQ(banner.corners[0], engine::Vector2(270 - 300, 0)) << "300 x 50 UI units at a scale of 2, bottom centre";
     EXPECT_EQ(banner.corners[2], engine::Vector2(270 + 300, 100));
-    EXPECT_EQ((*list.GetItems().back().runs)[0].text, "Ad \u00b7 banner");
+    EXPECT_EQ(banner.color.a, 1.0f) << "opaque: nothing of the game shows through";
+    EXPECT_EQ((*list.GetItems().back().runs)[0].text, "Simulated banner ad \u00b7 banner");
 
     run.Ads(SdkPlugin::kForceUpdatePosition, {"banner", 300, 200});
     run.h->Step();
-    EXPECT_EQ(list.GetItems()[list.GetItems().size() - 2].corners[0], engine::Vector2(0, 960 - 200 - 50));
+    EXPECT_EQ(list.GetItems()[list.GetItems().size() - kBanner].corners[0], engine::Vector2(0, 960 - 200 - 50));
     run.h->Tap({300, 760});
     EXPECT_EQ(run.game->touchesSeen, 0) << "the banner takes the touches that begin on it";
     run.h->Tap({300, 300});
@@ -241,20 +246,30 @@ TEST(DesktopSdkPluginTest, TheFullScreenAdAndBannersAreDrawnOverTheGame) {
     run.Ads(SdkPlugin::kShowAds, {"interstitial"});
     run.h->Step();
     const std::size_t playing = list.GetItems().size();
-    const engine::DrawItem& screen = list.GetItems()[playing - 4];
+    const engine::DrawItem& screen = list.GetItems()[playing - kPlaying];
     EXPECT_EQ(screen.corners[0], engine::Vector2(0, 0));
     EXPECT_EQ(screen.corners[2], engine::Vector2(540, 960)) << "the ad covers the screen, banners included";
+    EXPECT_EQ(screen.color.a, 1.0f);
+    EXPECT_EQ((*list.GetItems()[playing - kPlaying + 5].runs)[0].text, "SIMULATED AD \u00b7 desktop stand-in") << "plainly a stand-in";
     EXPECT_EQ((*list.GetItems().back().runs)[0].text, "Ends in 1 s");
-    run.h->StepSeconds(1.1f);
-    EXPECT_EQ(list.GetItems().size(), playing + 2) << "the close control once it has ended";
-    const engine::Rect close = engine::AdScreenPresenter::LayOut(540, 960).close;
-    EXPECT_EQ(list.GetItems()[list.GetItems().size() - 2].corners[0], engine::Vector2(close.xMin(), close.yMin()));
+    const engine::AdScreenPresenter::Layout layout = engine::AdScreenPresenter::LayOut(540, 960);
+    const auto fillWidth = [&] {
+        const engine::DrawItem& fill = list.GetItems()[list.GetItems().size() - (list.GetItems().size() > playing ? kClose : 0) - 2];
+        return fill.corners[2].x - fill.corners[0].x;
+    };
+    EXPECT_LT(fillWidth(), layout.progress.width * 0.2f) << "the progress bar starts empty";
+    run.h->StepSeconds(0.5f);
+    EXPECT_NEAR(fillWidth(), layout.progress.width * 0.5f, layout.progress.width * 0.1f) << "half way";
+    run.h->StepSeconds(0.6f);
+    EXPECT_EQ(list.GetItems().size(), playing + kClose) << "the close control once it has ended";
+    EXPECT_EQ(fillWidth(), layout.progress.width) << "and the bar full";
+    EXPECT_EQ(list.GetItems()[list.GetItems().size() - kClose].corners[0], engine::Vector2(layout.close.xMin(), layout.close.yMin()));
 
     run.Ads(SdkPlugin::kHideAds, {"banner"});
     run.Ads(SdkPlugin::kDestory, {"interstitial"});
     run.h->Step();
     EXPECT_EQ(run.Plugin().GetFullScreen(), nullptr);
-    EXPECT_EQ(list.GetItems().size(), playing - 6) << "nothing of the ads is drawn";
+    EXPECT_EQ(list.GetItems().size(), playing - kPlaying - kBanner) << "nothing of the ads is drawn";
 }
 
 TEST(DesktopSdkPluginTest, UnitsTheConfigurationLacksAndBadConfigurationsAreReported) {

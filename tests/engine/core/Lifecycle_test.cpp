@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "support/BareRuntime.h"
 #include "support/CallRecorder.h"
@@ -159,6 +160,19 @@ TEST_F(LifecycleTest, ApplicationEventsReachLiveComponentsInPlatformOrder) {
     EXPECT_FALSE(engine.Runtime().Frame());
     EXPECT_EQ(log.Matching("("), (Lines{"A.Focus(false)", "A.Pause(true)", "A.Pause(false)", "A.Focus(true)"}));
     EXPECT_EQ(log.Matching("Quit"), (Lines{"A.Quit"}));
+}
+
+TEST_F(LifecycleTest, AQuitTheGameAsksForRunsTheQuitHandlersOnceAtTheEndOfThatFrame) {
+    GameObject::Create("A").AddComponent<LifecycleRecorder>();
+    engine.Step();
+    log.Clear();
+    engine::Application::Quit();
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_TRUE(log.Matching("Quit").empty()) << "not before the frame ends";
+    EXPECT_FALSE(engine.Runtime().Frame());
+    EXPECT_EQ(log.Matching("Quit"), (Lines{"A.Quit"})) << "as when the platform closes the app";
+    EXPECT_FALSE(engine.Runtime().Frame());
+    EXPECT_EQ(log.Matching("Quit"), (Lines{"A.Quit"})) << "once";
 }
 
 TEST_F(LifecycleTest, DestroyingATransformOrAnAssetIsRefused) {

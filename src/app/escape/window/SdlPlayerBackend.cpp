@@ -30,6 +30,8 @@ void SdlPlayerBackend::SendToBackground() { m_Window->PushEnterBackground(); }
 
 void SdlPlayerBackend::RequestQuit() { m_Window->PushQuit(); }
 
+void SdlPlayerBackend::PressBack() { m_Window->PushBackKey(); }
+
 void SdlPlayerBackend::Mouse::Press(engine::Vector2 screen) {
     m_Window.PushMouseMotion(screen);
     m_Window.PushMouseButton(screen, true);

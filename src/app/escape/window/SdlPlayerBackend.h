@@ -26,6 +26,7 @@ public:
     engine::drive::IPointerInput& Pointer() override { return m_Mouse; }
     void SendToBackground() override;
     void RequestQuit() override;
+    void PressBack() override;
 
 private:
     class Mouse final : public engine::drive::IPointerInput {

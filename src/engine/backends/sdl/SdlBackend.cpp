@@ -288,6 +288,19 @@ void SdlBackend::PushEnterBackground() {
     SDL_PushEvent(&event);
 }
 
+void SdlBackend::PushBackKey() {
+    if (!m_Window) return;
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = SDL_GetWindowID(m_Window);
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        SDL_PushEvent(&event);
+    }
+}
+
 void SdlBackend::PushQuit() {
     if (!m_Window) return;
     SDL_Event event{};

@@ -60,6 +60,8 @@ public:
     // switches to another one.
     void PushEnterBackground();
     void PushQuit();
+    // The Escape key pressed and released, as the back key.
+    void PushBackKey();
 
 private:
     explicit SdlBackend(const SdlBackendOptions& options);
