@@ -11,10 +11,6 @@ namespace Qiro {
 // item table, for the icon and the targets.
 class QDropItem : public engine::Component {
 public:
-    static constexpr const char* kSpritePath = "Prefabs/sprite_drag";
-    // Added to the sprite's sorting order, so that it draws over the room.
-    static constexpr int kSortingRaise = 100;
-
     int ItemID = 0;
 
     // Gets or adds its QTriggerListener (drags start here) and its own QDropCom.

@@ -3,12 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serial/SerialContext.h"
+#include "framework/BagItemVo.h"
 #include "framework/MTAnswervo.h"
 #include "minigames/CutObjAnimCom.h"
 #include "minigames/ExternalBtn.h"
+#include "minigames/Level7_MoveByMouse.h"
 #include "minigames/PasswordBtn.h"
 #include "minigames/PasswordCtrl.h"
 #include "minigames/PasswordHuakuai.h"
+#include "minigames/PintuItem.h"
+#include "minigames/PintuManager.h"
+#include "minigames/QHanoiManager.h"
 #include "minigames/QGamePlayCell.h"
 #include "minigames/QGamePlayContext.h"
 
@@ -74,6 +79,48 @@ void MinigamesChecks::Slider(PasswordHuakuai& slider, engine::ReadContext& ctx) 
         if (!slider.btn) problems.emplace_back("no btn: nothing moves the slider");
         return problems;
     });
+}
+
+void MinigamesChecks::Hanoi(QHanoiManager& manager, engine::ReadContext& ctx) {
+    if (manager.itemArray.empty()) ctx.Error("itemArray is empty: there are no discs to move");
+    if (manager.initColumnIndex < 0 || manager.initColumnIndex >= manager.mColumnCount) {
+        ctx.Error(engine::Str("initColumnIndex ", manager.initColumnIndex, " is not a pillar (0 to 2): the discs start on pillar 0"));
+    }
+    if (manager.pillarRootPos.size() != static_cast<std::size_t>(manager.mColumnCount)) {
+        ctx.Error(engine::Str("pillarRootPos has ", manager.pillarRootPos.size(), " pillars, not 3", 
+                              manager.pillarRootPos.size() < 3 ? ": the tower is not set up" : ": the ones after the third are not used"));
+    }
+}
+
+void MinigamesChecks::Jigsaw(PintuManager& manager, engine::ReadContext& ctx) {
+    ctx.QueueCheck([&manager]() -> std::vector<std::string> {
+        std::vector<std::string> problems;
+        const QGamePlayContext* controller = manager.GetGameObject().GetComponentInParent<QGamePlayContext>(true);
+        if (!controller || controller->playType != PlayType::GamePinTu || controller->mtIndex != manager.mtIndex) {
+            problems.push_back(engine::Str("no QGamePlayContext of GamePinTu with mtIndex ", manager.mtIndex,
+                                           " on it or above: swaps are not stored or judged"));
+        }
+        const std::size_t pieces = manager.Pieces().size();
+        const std::size_t slots = manager.mCustomPosArray.empty() ? static_cast<std::size_t>(std::max(manager.lineNum * manager.colNum, 0))
+                                                                  : manager.mCustomPosArray.size();
+        if (pieces != slots) problems.push_back(engine::Str(slots, " slots for ", pieces, " pieces (PintuItem children)"));
+        const MTAnswervo* row = MTAnswervoCfgMgr::SP().GetConfig(manager.mtIndex);
+        std::string problem;
+        if (row) PintuManager::Repaired(row->InitPosArray, static_cast<int>(pieces), problem);
+        if (!problem.empty()) problems.push_back(engine::Str("InitPosArray of row ", row->ID, " does not fit: ", problem));
+        return problems;
+    });
+}
+
+void MinigamesChecks::JigsawPiece(PintuItem& piece, engine::ReadContext& ctx) {
+    ctx.QueueCheck([&piece]() -> std::vector<std::string> {
+        if (BagItemVoCfgMgr::SP().GetConfig(piece.ItemID)) return {};
+        return {engine::Str("no row ", piece.ItemID, " in Configs/BagItemCfg: the piece cannot be dragged")};
+    });
+}
+
+void MinigamesChecks::Rail(Level7_MoveByMouse& slider, engine::ReadContext& ctx) {
+    if (slider.minX > slider.maxX) ctx.Error(engine::Str("minX ", slider.minX, " is above maxX ", slider.maxX, ": the slider is held at maxX"));
 }
 
 }  // namespace Qiro

@@ -4,19 +4,35 @@
 #include "engine/render/SpriteField.h"
 #include "engine/serial/MessageCallField.h"
 #include "engine/serial/TypeRegistry.h"
+#include "minigames/Camera_Move_Size.h"
 #include "minigames/CutObjAnimCom.h"
+#include "minigames/demo.h"
 #include "minigames/ExternalBtn.h"
 #include "minigames/GamePlayAddtion_ShowHide.h"
 #include "minigames/GamePlayAddtion_Trans.h"
+#include "minigames/HideObjectScript.h"
+#include "minigames/Level6_LangHandle.h"
+#include "minigames/Level7_MoveByAngle.h"
+#include "minigames/Level7_MoveByMouse.h"
 #include "minigames/LMInputPassword.h"
 #include "minigames/LMnumToZM.h"
 #include "minigames/MinigamesChecks.h"
+#include "minigames/ObjectFloat.h"
 #include "minigames/PasswordBtn.h"
 #include "minigames/PasswordBtnFsm.h"
 #include "minigames/PasswordCtrl.h"
 #include "minigames/PasswordHuakuai.h"
+#include "minigames/PintuItem.h"
+#include "minigames/PintuManager.h"
+#include "minigames/QExchangeCom.h"
 #include "minigames/QGamePlayCell.h"
 #include "minigames/QGamePlayContext.h"
+#include "minigames/QHanoiManager.h"
+#include "minigames/QLerpMove.h"
+#include "minigames/QLoopColliderValid.h"
+#include "minigames/QSlideRotateAngle.h"
+#include "minigames/SetShaderTime.h"
+#include "minigames/ShakeCom.h"
 
 namespace Qiro {
 namespace {
@@ -148,6 +164,90 @@ void RegisterLockTypes(engine::TypeRegistry& registry) {
         .Field("outPutString", &Lumo::LMnumToZM::outPutString);
 }
 
+void RegisterHanoiTypes(engine::TypeRegistry& registry) {
+    registry.Component<QHanoiManager>("QHanoiManager")
+        .Field("itemOffset", &QHanoiManager::itemOffset)
+        .Field("initColumnIndex", &QHanoiManager::initColumnIndex)
+        .Field("itemArray", &QHanoiManager::itemArray)
+        .Field("pillarRootPos", &QHanoiManager::pillarRootPos)
+        .Field("audioName", &QHanoiManager::audioName)
+        .AfterRead(&MinigamesChecks::Hanoi);
+}
+
+void RegisterJigsawTypes(engine::TypeRegistry& registry) {
+    registry.Component<PintuManager>("PintuManager")
+        .Field("mtIndex", &PintuManager::mtIndex)
+        .Field("lineNum", &PintuManager::lineNum)
+        .Field("colNum", &PintuManager::colNum)
+        .Field("cellWide", &PintuManager::cellWide)
+        .Field("cellHigh", &PintuManager::cellHigh)
+        .Field("cutLineNumArr", &PintuManager::cutLineNumArr)
+        .Field("offsetX", &PintuManager::offsetX)
+        .Field("cutColNumArr", &PintuManager::cutColNumArr)
+        .Field("offsetY", &PintuManager::offsetY)
+        .Field("mCustomPosArray", &PintuManager::mCustomPosArray)
+        .AfterRead(&MinigamesChecks::Jigsaw);
+    registry.Component<PintuItem>("PintuItem").Field("ItemID", &PintuItem::ItemID).AfterRead(&MinigamesChecks::JigsawPiece);
+    registry.Component<QExchangeCom>("QExchangeCom");
+}
+
+void RegisterMechanismTypes(engine::TypeRegistry& registry) {
+    registry.Abstract<QIRotateAngle>("QIRotateAngle");
+    registry.Component<QSlideRotateAngle>("QSlideRotateAngle")
+        .Field("rotateCom", &QSlideRotateAngle::rotateCom)
+        .Message("ResetFunc", [](QSlideRotateAngle& wheel) { wheel.ResetFunc(); });
+    registry.Component<Level7_MoveByAngle>("Level7_MoveByAngle")
+        .Extends<QIRotateAngle>()
+        .Field("minY", &Level7_MoveByAngle::minY)
+        .Field("maxY", &Level7_MoveByAngle::maxY)
+        .Field("factor", &Level7_MoveByAngle::factor);
+    registry.Component<MoveFixedDir>("MoveFixedDir").Field("isX", &MoveFixedDir::isX).Field("isY", &MoveFixedDir::isY);
+    registry.Component<Level7_MoveByMouse>("Level7_MoveByMouse")
+        .Extends<MoveFixedDir>()
+        .Field("minX", &Level7_MoveByMouse::minX)
+        .Field("maxX", &Level7_MoveByMouse::maxX)
+        .Field("jLerpMove", &Level7_MoveByMouse::jLerpMove)
+        .AfterRead(&MinigamesChecks::Rail);
+    registry.Component<QLerpMove>("QLerpMove")
+        .Field("isX", &QLerpMove::isX)
+        .Field("isY", &QLerpMove::isY)
+        .Field("speed", &QLerpMove::speed)
+        .Field("targetPos", &QLerpMove::targetPos)
+        .Message("JudgeFunc", [](QLerpMove& follower) { follower.JudgeFunc(); });
+    registry.Component<QLangHandle>("QLangHandle");
+    registry.Component<QLangHandleTime1>("QLangHandleTime1").Extends<QLangHandle>();
+    registry.Component<Level6_LangHandle>("Level6_LangHandle").Extends<QLangHandleTime1>();
+    registry.Component<QLoopColliderValid>("QLoopColliderValid")
+        .Field("invalidRadius", &QLoopColliderValid::invalidRadius)
+        .Field("offset", &QLoopColliderValid::offset);
+}
+
+void RegisterEffectTypes(engine::TypeRegistry& registry) {
+    registry.Component<ShakeCom>("ShakeCom")
+        .Field("shakeTime", &ShakeCom::shakeTime)
+        .Field("isHorizontal", &ShakeCom::isHorizontal)
+        .Field("isVertical", &ShakeCom::isVertical)
+        .Field("shakeAmount", &ShakeCom::shakeAmount)
+        .Field("isAmountLess", &ShakeCom::isAmountLess)
+        .Message("RunFunc", [](ShakeCom& shake) { shake.RunFunc(); })
+        .Message("ReRunFunc", [](ShakeCom& shake) { shake.ReRunFunc(); })
+        .Message("InitFunc", [](ShakeCom& shake) { shake.InitFunc(); });
+    registry.Abstract<ObjectFloatBase>("ObjectFloatBase").Field("mDelayTime", &ObjectFloatBase::mDelayTime);
+    registry.Component<ObjectFloat>("ObjectFloat")
+        .Extends<ObjectFloatBase>()
+        .Field("mRange", &ObjectFloat::mRange)
+        .Field("mPerRadian", &ObjectFloat::mPerRadian);
+    registry.Component<Camera_Move_Size>("Camera_Move_Size")
+        .Field("cameraSize", &Camera_Move_Size::cameraSize)
+        .Field("pos", &Camera_Move_Size::pos)
+        .Field("time", &Camera_Move_Size::time)
+        .Message("AnimFunc", [](Camera_Move_Size& zoom) { zoom.AnimFunc(); })
+        .Message("ReAnimFunc", [](Camera_Move_Size& zoom) { zoom.ReAnimFunc(); });
+    registry.Component<SetShaderTime>("SetShaderTime").Message("RunFunc", [](SetShaderTime& clock) { clock.RunFunc(); });
+    registry.Component<HideObjectScript>("HideObjectScript");
+    registry.Component<demo>("demo").Field("gas", &demo::gas).Message("ChageValue", &demo::ChageValue);
+}
+
 }  // namespace
 
 void RegisterMinigamesTypes() {
@@ -158,6 +258,10 @@ void RegisterMinigamesTypes() {
     RegisterRulePuzzleTypes(registry);
     RegisterLockButtonTypes(registry);
     RegisterLockTypes(registry);
+    RegisterHanoiTypes(registry);
+    RegisterJigsawTypes(registry);
+    RegisterMechanismTypes(registry);
+    RegisterEffectTypes(registry);
 }
 
 void InstallMinigames(engine::Engine&) { RegisterMinigamesTypes(); }

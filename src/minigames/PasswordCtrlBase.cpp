@@ -1,6 +1,7 @@
 #include "minigames/PasswordCtrlBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "framework/QDebug.h"
 #include "minigames/PasswordBtnBase.h"
 

@@ -6,24 +6,14 @@
 #include "framework/NBEventManager.h"
 #include "framework/QDebug.h"
 #include "framework/Utils.h"
-#include "game/QCatPuzzleGame.h"
-#include "game/QGameSaveDataManager.h"
 #include "minigames/GameAnge.h"
 #include "minigames/GameOrderCount.h"
 #include "minigames/GamePinTu.h"
 #include "minigames/GamePlayInput.h"
+#include "minigames/MinigamesSaveStore.h"
 #include "minigames/QGamePlayCell.h"
 
 namespace Qiro {
-namespace {
-
-QGameSaveDataManager* SaveStore() {
-    QCatPuzzleGame* game = QCatPuzzleGame::Instance();
-    return game ? &game->GetQGameSaveDataManager() : nullptr;
-}
-
-}  // namespace
-
 void QGamePlayContext::Start() {
     InitPlayType();
     InitGamePlayCell();
@@ -62,7 +52,7 @@ void QGamePlayContext::InitPlayType() {
 }
 
 void QGamePlayContext::InitGamePlayCell() {
-    QGameSaveDataManager* store = SaveStore();
+    QGameSaveDataManager* store = MinigamesSaveStore();
     const std::vector<int>* saved = store ? store->GetPuzzleData(mtIndex) : nullptr;
     if (mGamePlay) mGamePlay->InitFunc(saved);
 
@@ -89,7 +79,7 @@ void QGamePlayContext::InitGamePlayCell() {
 void QGamePlayContext::UpdateItem(const Nimbo::NBEventArgs& args) {
     if (!mGamePlay) return;
     std::vector<int> state = mGamePlay->UpdateItem(args);
-    if (QGameSaveDataManager* store = SaveStore()) store->SetPuzzleData(mtIndex, std::move(state));
+    if (QGameSaveDataManager* store = MinigamesSaveStore()) store->SetPuzzleData(mtIndex, std::move(state));
     PlaySound();
 }
 

@@ -77,17 +77,12 @@ inline testing_support::HarnessOptions MinigamesOptions(const std::string& scene
     return options;
 }
 
-// A harness on one scene of the fixture, on a data folder kept over restarts.
-class MinigamesTest : public ::testing::Test {
+// A harness on a scene of a fixture game, on a data folder kept over restarts; `key` is
+// the game's package identifier, which its save files are enciphered under.
+class FixtureRoomTest : public ::testing::Test {
 protected:
-    // The fixture's rooms hold one deliberate mistake each, which the loader reports.
-    void Open(const std::string& scene) {
-        harness.reset();
-        harness = std::make_unique<testing_support::Harness>(MinigamesOptions(scene, data.Path()));
-        harness->Logs().Expect("Scenes/Puzzles.json: Lost: QGamePlayContext: no row 99 in Configs/MTAnswerCfg: the puzzle takes no input");
-        harness->Logs().Expect("Scenes/Locks.json: Blank: PasswordCtrl: rightPassword is empty: the lock never opens");
-        harness->Step(2);
-    }
+    explicit FixtureRoomTest(const char* key) : m_Key(key) {}
+
     engine::GameObject& Object(std::string_view path) const {
         engine::GameObject* object = harness->Find(path);
         if (!object) throw std::runtime_error("no object " + std::string(path));
@@ -105,13 +100,31 @@ protected:
         ASSERT_TRUE(tapped) << tapped.Message();
     }
     std::optional<engine::Json> UserData() const {
-        std::optional<std::string> text = testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, kFixtureKey);
+        std::optional<std::string> text = testing_support::ReadSaveFile(data.Path(), Qiro::QConst::O_GameSaveDataPath, m_Key);
         if (!text) return std::nullopt;
         return engine::Json::parse(*text);
     }
 
     testing_support::TempFolder data{"escape-minigames"};
     std::unique_ptr<testing_support::Harness> harness;
+
+private:
+    const char* m_Key;
+};
+
+// A harness on one scene of the rule puzzles' and locks' fixture.
+class MinigamesTest : public FixtureRoomTest {
+protected:
+    MinigamesTest() : FixtureRoomTest(kFixtureKey) {}
+
+    // The fixture's rooms hold one deliberate mistake each, which the loader reports.
+    void Open(const std::string& scene) {
+        harness.reset();
+        harness = std::make_unique<testing_support::Harness>(MinigamesOptions(scene, data.Path()));
+        harness->Logs().Expect("Scenes/Puzzles.json: Lost: QGamePlayContext: no row 99 in Configs/MTAnswerCfg: the puzzle takes no input");
+        harness->Logs().Expect("Scenes/Locks.json: Blank: PasswordCtrl: rightPassword is empty: the lock never opens");
+        harness->Step(2);
+    }
 };
 
 }  // namespace minigames_test

@@ -56,6 +56,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     if (!options.script.empty()) return RunWalkthrough(options, out);
+    if (options.progress) {
+        out << "escape: --progress goes with --script\n";
+        return 2;
+    }
     if (options.monkeySeed) return RunMonkey(options, out);
     SessionOptions session{options.content, options.data, options.scene, LanguageFromEnvironment()};
     if (!options.language.empty() && !ParseLanguage(options.language, session.language, out)) return 2;
@@ -138,6 +142,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     std::string script;
     app.add_option("--script", script, "play a walkthrough script (headless; exits 0 when every step held)")->check(CLI::ExistingFile);
     app.add_flag("--window", options.window, "with --script: play it in the window, input sent as the window's own mouse events");
+    app.add_flag("--progress", options.progress, "with --script: print each scene reached, with the game time and the wall time to it");
 
     std::string record;
     app.add_option("--record", record, "write the session's input as a walkthrough script to FILE, aimed at the objects hit, "

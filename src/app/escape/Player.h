@@ -23,6 +23,8 @@ struct PlayerOptions {
     // A walkthrough script to play instead (headless unless `window`).
     std::filesystem::path script;
     bool window = false;
+    // With a script: a line for each scene reached, with its game and wall time.
+    bool progress = false;
     // Writes what the player does as a walkthrough script (SessionRecorder).
     std::filesystem::path record;
     // Plays as a monkey (RunMonkey) from this seed instead.

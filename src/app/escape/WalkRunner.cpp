@@ -10,6 +10,7 @@
 #include "PlayerBackend.h"
 #include "ScratchFolder.h"
 #include "WalkScript.h"
+#include "WalkProgress.h"
 #include "WalkScriptReader.h"
 #include "WalkVerbs.h"
 #include "engine/core/Log.h"
@@ -31,9 +32,11 @@ std::string StartScene(const WalkScript& script) {
 bool StartGame(GameSession& game) { return game.Start() && RunFirstFrame(game); }
 
 // Plays the steps; the exit status.
-int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, std::ostream& out) {
+int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, bool showProgress, std::ostream& out) {
     WalkContext context{game, backend, out};
     const auto startedAt = std::chrono::steady_clock::now();
+    std::optional<WalkProgress> progress;
+    if (showProgress) progress.emplace(out);
     auto failed = [&](const std::string& where, const std::string& message) {
         out << where << ": " << message << "\n";
         return 1;
@@ -41,11 +44,17 @@ int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, st
     auto noStart = [&game] { return "expected the game to start, found " + game.StartFailure(); };
     for (const WalkStep& step : script.steps) {
         if (step.verb->plays && !game.IsRunning() && !StartGame(game)) return failed(script.Where(step), noStart());
+        // Looked at before each step, so that the first scene counts too.
+        if (progress) progress->Look(game);
         if (const engine::drive::Outcome done = step.verb->run(context, step); !done) return failed(script.Where(step), done.Message());
     }
     // A script that plays nothing still checks that the game starts.
     if (!game.IsRunning() && !StartGame(game)) {
         return failed(script.steps.empty() ? script.File() + ":1" : script.Where(script.steps.back()), noStart());
+    }
+    if (progress) {
+        progress->Look(game);
+        progress->End();
     }
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
     const double played = game.PlayedSeconds();
@@ -96,7 +105,7 @@ int RunWalkthrough(const PlayerOptions& options, std::ostream& out) {
     out << "escape: " << backend->Mode() << ", " << options.width << "x" << options.height << ", script " << file << ", data in "
         << session.data.string() << (scratch ? " (removed at the end)" : "") << "\n";
     GameSession game(*backend, std::move(session));
-    return Play(script, game, *backend, out);
+    return Play(script, game, *backend, options.progress, out);
 }
 
 }  // namespace escape_player

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DemoHallLatchTest,
                                            LatchCase{"NoCup", true, true, false, "Stuck", "Latched"}),
                          [](const ::testing::TestParamInfo<LatchCase>& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(DemoHallTest, EachLatchPinLiftsWithAClickWhenTheRoomSetsItsFlag) {
+TEST_F(DemoHallTest, EachLatchPinLiftsWithAClickWhenTheRoomSetsItsFlagAndDropsWhenTheDoorOpens) {
     struct Case {
         const char* pin;
         const char* source;
@@ -101,10 +101,23 @@ TEST_F(DemoHallTest, EachLatchPinLiftsWithAClickWhenTheRoomSetsItsFlag) {
         EXPECT_EQ(StateOf(c.pin), "Lifted") << c.pin;
         EXPECT_EQ(SpriteOf(c.pin), "LatchPinLifted") << c.pin;
     }
+    const char* const pins[] = {"LatchPin1", "LatchPin2", "LatchPin3"};
+    ASSERT_FALSE(ClipPlaying("Click"));
+    Put("Door", "Opened");
+    EXPECT_TRUE(ClipPlaying("Click")) << "the pins click as they drop";
+    harness->StepSeconds(0.5f);
+    for (const char* pin : pins) {
+        EXPECT_EQ(StateOf(pin), "Dropped") << pin;
+        EXPECT_EQ(SpriteOf(pin), "LatchPinSeated") << pin;
+    }
     harness->Backend().Pause(true);
     harness->Step();
     Start("Hall");
-    for (const char* pin : {"LatchPin1", "LatchPin2", "LatchPin3"}) EXPECT_EQ(SpriteOf(pin), "LatchPinLifted") << pin << " is kept";
+    for (const char* pin : pins) {
+        EXPECT_EQ(StateOf(pin), "Dropped") << pin << " is kept";
+        EXPECT_EQ(SpriteOf(pin), "LatchPinSeated") << pin << " is kept";
+    }
+    EXPECT_FALSE(ClipPlaying("Click")) << "a pin restored as dropped does not click again";
 }
 
 TEST_F(DemoHallTest, ATapOrTheHandleOnTheLatchedDoorRattlesItAndTheTipSaysItIsStillLatched) {

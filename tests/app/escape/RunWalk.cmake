@@ -1,14 +1,16 @@
 # Plays a walkthrough script with the player, from an empty data folder, as CI does:
 #   cmake -DESCAPE=<player> -DCONTENT=<dir> -DSCRIPT=<file> -DWORK=<dir> [-DSCENE=<name>]
 #         [-DWINDOW=ON] [-DBREAK_FILE=<file>] [-DBREAK_LINE=<n> | -DBREAK_MATCH=<line>]
-#         [-DBREAK_WITH=<command>] -P RunWalk.cmake
+#         [-DBREAK_WITH=<command>] [-DPROGRESS=<scene;scene...>] -P RunWalk.cmake
 # The script must pass. With BREAK_LINE, a copy of the script's folder is made in which
 # line n of the script (or of BREAK_FILE, a file it includes, relative to its folder) is
 # replaced by BREAK_WITH; the copy of the script is played instead, and it must fail on that
 # line of that file. BREAK_MATCH names that line by its text (the first line that reads so),
 # for scripts that grow. With WINDOW, it plays in the window on a
 # virtual X display (xvfb-run) without a sound device, which must cost one warning line
-# and nothing else about sound; without xvfb-run the test says so and is skipped.
+# and nothing else about sound; without xvfb-run the test says so and is skipped. With
+# PROGRESS, it plays with --progress: the scenes reached must begin with the ones listed,
+# and the last line must say where the script ends (the times are not checked).
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -51,6 +53,9 @@ set(command "${ESCAPE}" --content "${CONTENT}" --data "${WORK}/data" --script "$
 if(DEFINED SCENE)
   list(APPEND command --scene "${SCENE}")
 endif()
+if(DEFINED PROGRESS)
+  list(APPEND command --progress)
+endif()
 if(WINDOW)
   find_program(XVFB_RUN xvfb-run)
   if(NOT XVFB_RUN)
@@ -88,5 +93,29 @@ if(WINDOW)
   list(LENGTH sound count)
   if(NOT count EQUAL 1 OR NOT sound MATCHES "playing in silence")
     message(FATAL_ERROR "without a sound device the window should print one warning about sound, not ${count} lines: ${sound}")
+  endif()
+endif()
+
+if(DEFINED PROGRESS)
+  string(REGEX MATCHALL "escape: [^ \n]+ at [0-9.]+ s of game time, [0-9.]+ s of wall time" lines "${out}")
+  string(REGEX REPLACE "escape: ([^ ;]+) at [^;]+" "\\1" reached "${lines}")
+  list(LENGTH PROGRESS count)
+  list(LENGTH reached reached_count)
+  if(reached_count LESS count)
+    message(FATAL_ERROR "the progress should begin with the scenes ${PROGRESS}, but reached only: ${reached}")
+  endif()
+  list(SUBLIST reached 0 ${count} first)
+  if(NOT first STREQUAL PROGRESS)
+    message(FATAL_ERROR "the progress should begin with the scenes ${PROGRESS}, not: ${reached}")
+  endif()
+  list(GET reached -1 last)
+  if(last STREQUAL "GameEnd")
+    set(ending "escape: GameEnd reached\n")
+  else()
+    set(ending "escape: ${last} reached, end of the walkthrough\n")
+  endif()
+  string(FIND "${out}" "${ending}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the progress should end with '${ending}' after the last scene reached, ${last}")
   endif()
 endif()

@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -91,7 +92,7 @@ protected:
         std::string out;
     };
 
-    Run Play(std::string_view script, std::string scene = "Room") {
+    Run Play(std::string_view script, std::string scene = "Room", bool progress = false) {
         RegisterTestTypes();
         folder.Write("room.walk", script);
         escape_player::PlayerOptions options;
@@ -99,6 +100,7 @@ protected:
         options.scene = std::move(scene);
         options.data = Data();
         options.script = folder.Path() / "room.walk";
+        options.progress = progress;
         std::ostringstream out;
         const int status = escape_player::RunPlayer(options, out);
         return {status, out.str()};
@@ -253,6 +255,40 @@ TEST_F(WalkRunnerTest, WaitingForASceneEndsWhenItIsLoadedOrFailsAtItsTimeOut) {
     EXPECT_NE(early.out.find(Line(1) + "expected scene Hall within 0.5 s, found scene Lobby after 0.5 s"), std::string::npos) << early.out;
 }
 
+// The lines of the progress, with their times (which are not checked) left out.
+std::vector<std::string> ProgressLines(const std::string& out) {
+    static const std::regex line(R"(escape: (\S+) at \d+\.\d s of game time, \d+\.\d\d s of wall time|escape: \S+ reached.*)");
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string text; std::getline(in, text);) {
+        std::smatch match;
+        if (!std::regex_match(text, match, line)) continue;
+        lines.push_back(match[1].matched ? match[1].str() + " at" : text);
+    }
+    return lines;
+}
+
+TEST_F(WalkRunnerTest, WithProgressEachSceneEnteredIsALineAndTheLastSaysWhereTheScriptEnds) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"wait scene Hall\nwait 1\n", {"Lobby at", "Hall at", "escape: Hall reached, end of the walkthrough"}},
+        // A restart into the same scene is not a scene reached again.
+        {"wait 0.2\nrestart\nexpect scene Lobby\n", {"Lobby at", "escape: Lobby reached, end of the walkthrough"}},
+        {"wait 0.2\n", {"Lobby at", "escape: Lobby reached, end of the walkthrough"}},
+    };
+    for (const Case& c : cases) {
+        const Run run = Play(c.script, "Lobby", true);
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(ProgressLines(run.out), c.lines) << run.out;
+    }
+    const Run quiet = Play("wait scene Hall\n", "Lobby");
+    EXPECT_EQ(quiet.status, 0) << quiet.out;
+    EXPECT_EQ(ProgressLines(quiet.out), std::vector<std::string>{}) << "without the option: " << quiet.out;
+}
+
 TEST_F(WalkRunnerTest, TheLanguageIsTheDevicesFromTheNextStartOn) {
     EXPECT_EQ(Play("language ja_JP\nexpect text Language Japanese\nlanguage ko\nexpect text Language Japanese\n"
                    "restart\nexpect text Language Korean\n")
@@ -308,6 +344,11 @@ TEST_F(WalkRunnerTest, OptionsThatDoNotGoWithAScriptAreRefused) {
     options.window = options.headless = true;
     EXPECT_EQ(escape_player::RunPlayer(options, out), 2);
     EXPECT_NE(out.str().find("--window and --headless exclude each other"), std::string::npos) << out.str();
+    options = {};
+    options.content = testing_support::FixtureContent("walk-basic");
+    options.progress = true;
+    EXPECT_EQ(escape_player::RunPlayer(options, out), 2);
+    EXPECT_NE(out.str().find("--progress goes with --script"), std::string::npos) << out.str();
 }
 
 }  // namespace
