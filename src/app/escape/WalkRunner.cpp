@@ -8,6 +8,7 @@
 #include "GameSession.h"
 #include "Player.h"
 #include "PlayerBackend.h"
+#include "ScratchFolder.h"
 #include "WalkScript.h"
 #include "WalkProgress.h"
 #include "WalkScriptReader.h"
@@ -20,25 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using engine::Str;
-
-// A new empty folder under the system's temporary folder, removed with the object.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "escape-walk-XXXXXX").string();
-        if (mkdtemp(pattern.data())) m_Path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!m_Path.empty()) fs::remove_all(m_Path, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& Path() const { return m_Path; }
-
-private:
-    fs::path m_Path;
-};
 
 // The scene a `start scene` line names; empty without one.
 std::string StartScene(const WalkScript& script) {
@@ -135,7 +117,7 @@ int RunWalkthrough(const PlayerOptions& options, std::ostream& out, PlayerBacken
 
     std::optional<ScratchFolder> scratch;
     if (session.data.empty()) {
-        scratch.emplace();
+        scratch.emplace("escape-walk");
         if (scratch->Path().empty()) {
             out << "escape: no temporary data folder could be made; give one with --data\n";
             return 1;
