@@ -42,14 +42,18 @@ RectTransform* Graphic::GetRectTransform() const { return FastCast<RectTransform
 Canvas* Graphic::GetCanvas() const { return Canvas::FindFor(GetGameObject()); }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {
+    return Raycast(ScreenRay::Through(screenPoint, eventCamera));
+}
+
+bool Graphic::Raycast(const ScreenRay& ray) {
     const RectTransform* rect = GetRectTransform();
-    if (!rect || !RectTransform::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera)) return false;
+    if (!rect || !RectTransform::RectangleContainsRay(*rect, ray)) return false;
     const Canvas* canvas = GetCanvas();
     for (GameObject* go = &GetGameObject(); go; go = go->GetParentObject()) {
         for (const auto& component : go->GetAllComponents()) {
             if (!component->IsActiveAndEnabled()) continue;
             if (auto* filter = FastCast<ICanvasRaycastFilter*>(component.get())) {
-                if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+                if (!filter->IsRaycastLocationValid(ray.screenPoint, ray.camera)) return false;
             }
         }
         if (canvas && go == &canvas->GetGameObject()) break;
