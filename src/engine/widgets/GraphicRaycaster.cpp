@@ -92,16 +92,23 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         distance = glm::dot(canvas->GetTransform().GetPosition() - view.GetPosition(), forward);
     }
     int index = 0;
+    // Hits come in runs from one canvas; its sorting canvas is looked up once a run.
+    const Canvas* runCanvas = nullptr;
+    const Canvas* sorting = nullptr;
     for (const Hit& hit : m_Hits) {
-        const Canvas& sorting = hit.graphic->GetCanvas()->GetSortingCanvas();
+        const Canvas* hitCanvas = hit.graphic->GetCanvas();
+        if (hitCanvas != runCanvas) {
+            runCanvas = hitCanvas;
+            sorting = &hitCanvas->GetSortingCanvas();
+        }
         RaycastResult result;
         result.gameObject = &hit.graphic->GetGameObject();
         result.module = this;
         result.distance = distance;
         result.index = index++;
         result.depth = hit.depth;
-        result.sortingLayer = sorting.GetSortingLayerValue();
-        result.sortingOrder = sorting.GetSortingOrder();
+        result.sortingLayer = sorting->GetSortingLayerValue();
+        result.sortingOrder = sorting->GetSortingOrder();
         result.screenPosition = eventData.position;
         result.worldNormal = canvas->GetTransform().GetRotation() * Vector3(0, 0, -1);
         results.push_back(result);
