@@ -36,8 +36,10 @@ if(ESCAPE_SANITIZE_THREAD)
   target_link_options(escape_options INTERFACE -fsanitize=thread)
 endif()
 if(ESCAPE_FUZZ)
-  # Coverage for libFuzzer in everything; only the fuzz programs link its main.
-  target_compile_options(escape_options INTERFACE -fsanitize=fuzzer-no-link)
+  # Coverage for libFuzzer in everything but the targets marked ESCAPE_NO_FUZZ_COVERAGE
+  # (fuzz/CMakeLists.txt says why); only the fuzz programs link its main.
+  target_compile_options(escape_options INTERFACE
+                         $<$<NOT:$<BOOL:$<TARGET_PROPERTY:ESCAPE_NO_FUZZ_COVERAGE>>>:-fsanitize=fuzzer-no-link>)
 endif()
 
 # escape_module(<name> [DEPS <targets>...])

@@ -58,7 +58,7 @@ std::int64_t NBUtility::GetTimeStamp() {
 
 int NBUtility::GetRandomSeed() {
     unsigned int bytes = 0;
-    if (getrandom(&bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) bytes = std::random_device{}();
+    if (getentropy(&bytes, sizeof bytes) != 0) bytes = std::random_device{}();
     return static_cast<int>(bytes);
 }
 

@@ -53,7 +53,7 @@ PuzzleVerdict HanoiSolver::Solve(int discCount, const std::vector<std::vector<in
     std::array<QHanoiPillar, 3> pillars;
     bool won = false;
     for (std::size_t p = 0; p < pillars.size(); ++p) {
-        pillars[p].JudgeCallBack = [&won, &pillars, goal, discCount](int count, QHanoiPillar& judged) {
+        pillars[p].JudgeCallBack = [&](int count, QHanoiPillar& judged) {
             won = &judged == &pillars[static_cast<std::size_t>(goal)] && count == discCount;
         };
         pillars[p].InitFunc(position[p]);

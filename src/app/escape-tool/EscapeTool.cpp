@@ -13,7 +13,9 @@
 #include <span>
 
 #include "app/CommandLine.h"
+#include "app/escape-tool/FsmGraphCommand.h"
 #include "app/escape-tool/SdkConfigCommand.h"
+#include "app/escape-tool/ValidateCommand.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Content.h"
 #include "engine/serial/Json.h"
@@ -249,6 +251,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     show->add_option("FOLDER", folder, "the persistent data folder")->required()->check(CLI::ExistingDirectory);
 
     SdkConfigCommand sdk(app);
+    ValidateCommand validate(app);
+    FsmGraphCommand fsmGraph(app);
 
     if (const auto status = escape_app::ParseCommandLine(app, args, out, err)) return *status;
 
@@ -256,6 +260,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (*encrypt) return Transform(inPath, outPath, in, out, err, key, true);
     if (*decrypt) return Transform(inPath, outPath, in, out, err, key, false);
     if (sdk.Chosen()) return sdk.Run(out, err);
+    if (validate.Chosen()) return validate.Run(out, err);
+    if (fsmGraph.Chosen()) return fsmGraph.Run(out, err);
     if (*show) {
         if (saveKey.empty()) {
             std::string error;

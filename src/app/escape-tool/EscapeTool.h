@@ -13,6 +13,8 @@ namespace escape_tool {
 //     escape-tool decrypt --key TEXT [IN [OUT]]
 //     escape-tool save show [--key TEXT] [--content DIR] FOLDER
 //     escape-tool sdk show [--content DIR] [--key TEXT] [NAME...]   (SdkConfigCommand)
+//     escape-tool validate DIR, escape-tool build-list lock DIR       (ValidateCommand)
+//     escape-tool fsm-graph [--content DIR] [--out FILE] SCENE [OBJECT] (FsmGraphCommand)
 // IN and OUT are binary files, standard input and output when left out; the framing is
 // exactly the game's (NBEncrypt). A save folder's "UserData.Qiro" and "PmData.Qiro" are
 // shown as indented JSON, deciphered with the key, by default the package identifier of

@@ -25,6 +25,9 @@ public:
     void SendToBackground() override;
     void RequestQuit() override { m_Backend.Quit(); }
     void PressBack() override { m_Backend.PressKey(engine::KeyCode::Escape); }
+    // The device itself, for what the player's interface does not do: coming back from
+    // the background.
+    engine::HeadlessBackend& Device() { return m_Backend; }
 
 private:
     engine::HeadlessBackend m_Backend;

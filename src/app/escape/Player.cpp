@@ -6,7 +6,10 @@
 #include <ostream>
 
 #include "GameSession.h"
+#include "Monkey.h"
 #include "PlayerBackend.h"
+#include "RecordingBackend.h"
+#include "SessionRecorder.h"
 #include "WalkRunner.h"
 #include "app/CommandLine.h"
 #include "engine/core/Application.h"
@@ -57,12 +60,17 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
         out << "escape: --progress goes with --script\n";
         return 2;
     }
+    if (options.monkeySeed) return RunMonkey(options, out);
     SessionOptions session{options.content, options.data, options.scene, LanguageFromEnvironment()};
     if (!options.language.empty() && !ParseLanguage(options.language, session.language, out)) return 2;
 
     const BackendRequest request{options.headless ? ScreenChoice::Headless : ScreenChoice::Auto, options.width, options.height};
     const std::unique_ptr<PlayerBackend> backend = PlayerBackend::Open(request, out);
-    GameSession game(*backend, session);
+    // With --record the game gets its input through the recorder.
+    SessionRecorder recorder(options.scene, options.language);
+    RecordingBackend recording(*backend, recorder);
+    PlayerBackend& played = options.record.empty() ? static_cast<PlayerBackend&>(*backend) : recording;
+    GameSession game(played, session);
     if (!game.Start()) {
         out << "escape: " << game.StartFailure() << "\n";
         return 1;
@@ -92,6 +100,14 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     }
     out << "escape: ran " << ran << " frames (" << engine::Time::GetTime() << " s of game time), scene '"
         << engine::SceneManager::GetActiveScene().GetName() << "'\n";
+    if (!options.record.empty()) {
+        std::string error;
+        if (!recorder.Finish(options.record, error)) {
+            out << "escape: cannot write " << options.record.string() << " (" << error << ")\n";
+            return 1;
+        }
+        out << "escape: wrote " << options.record.string() << ", " << recorder.Steps().size() << " steps\n";
+    }
     if (const std::string& failure = engine::Application::GetFailure(); !failure.empty()) {
         out << "escape: stopped: " << failure << "\n";
         return 1;
@@ -128,7 +144,18 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     app.add_flag("--window", options.window, "with --script: play it in the window, input sent as the window's own mouse events");
     app.add_flag("--progress", options.progress, "with --script: print each scene reached, with the game time and the wall time to it");
 
+    std::string record;
+    app.add_option("--record", record, "write the session's input as a walkthrough script to FILE, aimed at the objects hit, "
+                                       "ending with the states reached")
+        ->excludes("--script");
+    unsigned seed = 0;
+    CLI::Option* monkey = app.add_option("--monkey", seed, "play as a monkey from this seed: random taps, drags, holds, back key, "
+                                                           "background, restarts (headless; --frames, default 3600)");
+    monkey->excludes("--script")->excludes("--window")->excludes("--screenshot")->excludes("--record");
+
     if (const auto status = escape_app::ParseCommandLine(app, args, out, err)) return *status;
+    if (*monkey) options.monkeySeed = seed;
+    options.record = record;
     options.content = content;
     options.data = data;
     options.screenshot = screenshot;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct PlayerOptions {
     bool window = false;
     // With a script: a line for each scene reached, with its game and wall time.
     bool progress = false;
+    // Writes what the player does as a walkthrough script (SessionRecorder).
+    std::filesystem::path record;
+    // Plays as a monkey (RunMonkey) from this seed instead.
+    std::optional<unsigned> monkeySeed;
 };
 
 // Plays the content: in a window when a display exists (and --headless was not given),

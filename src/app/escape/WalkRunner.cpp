@@ -8,6 +8,7 @@
 #include "GameSession.h"
 #include "Player.h"
 #include "PlayerBackend.h"
+#include "ScratchFolder.h"
 #include "WalkScript.h"
 #include "WalkProgress.h"
 #include "WalkScriptReader.h"
@@ -20,25 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using engine::Str;
-
-// A new empty folder under the system's temporary folder, removed with the object.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "escape-walk-XXXXXX").string();
-        if (mkdtemp(pattern.data())) m_Path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!m_Path.empty()) fs::remove_all(m_Path, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& Path() const { return m_Path; }
-
-private:
-    fs::path m_Path;
-};
 
 // The scene a `start scene` line names; empty without one.
 std::string StartScene(const WalkScript& script) {
@@ -108,7 +90,7 @@ int Play(const WalkScript& script, GameSession& game, PlayerBackend& backend, bo
 
 }  // namespace
 
-int RunWalkthrough(const PlayerOptions& options, std::ostream& out) {
+int RunWalkthrough(const PlayerOptions& options, std::ostream& out, PlayerBackend* platform) {
     if (options.frames >= 0 || options.atFrame > 0 || !options.screenshot.empty()) {
         out << "escape: --script plays its script to the end; --frames, --screenshot and --at-frame do not go with it "
                "(the verb screenshot FILE takes pictures)\n";
@@ -135,7 +117,7 @@ int RunWalkthrough(const PlayerOptions& options, std::ostream& out) {
 
     std::optional<ScratchFolder> scratch;
     if (session.data.empty()) {
-        scratch.emplace();
+        scratch.emplace("escape-walk");
         if (scratch->Path().empty()) {
             out << "escape: no temporary data folder could be made; give one with --data\n";
             return 1;
@@ -143,7 +125,8 @@ int RunWalkthrough(const PlayerOptions& options, std::ostream& out) {
         session.data = scratch->Path();
     }
     const BackendRequest request{options.window ? ScreenChoice::Window : ScreenChoice::Headless, options.width, options.height, true};
-    const std::unique_ptr<PlayerBackend> backend = PlayerBackend::Open(request, out);
+    const std::unique_ptr<PlayerBackend> opened = platform ? nullptr : PlayerBackend::Open(request, out);
+    PlayerBackend* backend = platform ? platform : opened.get();
     if (!backend) return 1;
     out << "escape: " << backend->Mode() << ", " << options.width << "x" << options.height << ", script " << file << ", data in "
         << session.data.string() << (scratch ? " (removed at the end)" : "") << "\n";

@@ -14,6 +14,13 @@ PluginThread::~PluginThread() {
 
 void PluginThread::Run(std::vector<Call>& calls) {
     if (calls.empty()) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page's module has one thread: the batch runs on it, in the same order and at the
+    // same point of the frame.
+    for (Call& call : calls) call();
+    calls.clear();
+    return;
+#endif
     if (!m_Thread.joinable()) m_Thread = std::thread([this] { Loop(); });
     std::unique_lock lock(m_Mutex);
     m_Batch = &calls;

@@ -12,7 +12,8 @@ namespace engine {
 // run there, in order: the stand-ins deliver each frame's callbacks at one point of the
 // next frame, so that a run is reproducible while the receiving code still sees them
 // arrive on another thread.
-// The thread starts with the first batch and stops when the object is destroyed.
+// The thread starts with the first batch and stops when the object is destroyed. Where
+// there are no threads (a web page's module), the batch runs on the caller's thread.
 class PluginThread {
 public:
     using Call = std::function<void()>;

@@ -19,6 +19,7 @@ struct ObjectHandle {
 template <>
 struct std::hash<engine::ObjectHandle> {
     std::size_t operator()(engine::ObjectHandle h) const noexcept {
-        return (std::size_t(h.index) << 32) ^ h.generation;
+        // Both halves in 64 bits, then hashed down: a 32-bit size_t would lose the index.
+        return std::hash<std::uint64_t>{}((std::uint64_t{h.index} << 32) ^ h.generation);
     }
 };

@@ -96,7 +96,6 @@ private:
     Vector2 m_Box{0, 0};
     // Line state while building.
     float m_WrapWidth = 0;
-    float m_LineStart = 0;   // x of the current line's first glyph in the unbroken text
     int m_LineBegin = 0;     // its first glyph
     int m_BreakAt = -1;      // first glyph after the last break opportunity in the line
     int m_Character = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ToolRun.h"
 #include "app/escape-tool/EscapeTool.h"
 #include "framework/NBEncrypt.h"
 #include "framework/NBEngineConfig.h"
@@ -11,18 +12,8 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome Tool(std::vector<std::string> args) {
-    args.insert(args.begin(), "escape-tool");
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = escape_tool::Run(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using escape_tool_test::Outcome;
+using escape_tool_test::Tool;
 
 std::string Enciphered(std::string_view text, std::string_view key) {
     const Nimbo::NBBytes bytes = Nimbo::NBEncrypt::Encrypt(text, key);

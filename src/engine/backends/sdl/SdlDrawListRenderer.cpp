@@ -15,16 +15,6 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
-namespace {
-
-// Glyph cache key: the character and how it is drawn.
-std::uint64_t GlyphKey(const LaidOutGlyph& glyph, int pixelSize) {
-    return std::uint64_t{glyph.codepoint} | (std::uint64_t{static_cast<std::uint8_t>(glyph.face)} << 21) |
-           (std::uint64_t{glyph.bold} << 23) | (std::uint64_t{glyph.italic} << 24) | (std::uint64_t(pixelSize) << 25);
-}
-
-}  // namespace
-
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : m_Renderer(renderer), m_Vignette(renderer) {}
 
 SdlDrawListRenderer::~SdlDrawListRenderer() {
@@ -131,7 +121,7 @@ void SdlDrawListRenderer::DrawQuad(const DrawItem& item, int screenHeight, bool 
 }
 
 SdlDrawListRenderer::CachedGlyph& SdlDrawListRenderer::GlyphFor(const LaidOutGlyph& glyph, int pixelSize) {
-    auto [it, added] = m_Glyphs.try_emplace(GlyphKey(glyph, pixelSize));
+    auto [it, added] = m_Glyphs.try_emplace(PlacedText::GlyphKey(glyph, pixelSize));
     CachedGlyph& cached = it->second;
     cached.lastUsed = m_Frame;
     if (!added) return cached;
@@ -154,38 +144,21 @@ SdlDrawListRenderer::CachedGlyph& SdlDrawListRenderer::GlyphFor(const LaidOutGly
 }
 
 void SdlDrawListRenderer::DrawText(const DrawItem& item, int screenWidth, int screenHeight, bool grey) {
-    if (!item.runs || item.runs->empty()) return;
-    const TextLayout* layout = item.layout;
-    if (!layout) {
-        m_ItemLayout.Build(*item.runs, TextLayout::SettingsFor(item));
-        layout = &m_ItemLayout;
-    }
-    // The box's top left on the screen (SDL coordinates, y down).
-    float left = item.corners[0].x, top = item.corners[0].y;
-    for (const Vector2& c : item.corners) left = std::min(left, c.x), top = std::max(top, c.y);
-    top = static_cast<float>(screenHeight) - top;
-    const float scale = item.fontScale > 0 ? item.fontScale : 1;
-    const auto& lines = layout->GetLines();
-    for (const LaidOutGlyph& glyph : layout->GetGlyphs()) {
-        if (item.visibleCharacters >= 0 && glyph.character >= item.visibleCharacters) break;
-        if (glyph.codepoint == ' ' || glyph.codepoint == 0x3000 || static_cast<std::size_t>(glyph.run) >= item.runs->size()) continue;
-        const int pixelSize = std::max(1, static_cast<int>(std::lround(glyph.size * scale)));
-        const float penX = left + glyph.x * scale;
-        const float baseline = top + lines[static_cast<std::size_t>(glyph.line)].baseline * scale;
-        const CachedGlyph& cached = GlyphFor(glyph, pixelSize);
-        const SDL_FRect target{penX + static_cast<float>(cached.left), baseline - static_cast<float>(cached.ascent),
+    m_Text.ForEach(item, screenHeight, [&](const PlacedText::Glyph& placed) {
+        const CachedGlyph& cached = GlyphFor(placed.glyph, placed.pixelSize);
+        const SDL_FRect target{placed.penX + static_cast<float>(cached.left), placed.baseline - static_cast<float>(cached.ascent),
                                static_cast<float>(cached.width), static_cast<float>(cached.height)};
         const bool onScreen = target.x < static_cast<float>(screenWidth) && target.x + target.w > 0 &&
                               target.y < static_cast<float>(screenHeight) && target.y + target.h > 0;
-        if (!cached.texture || !onScreen) continue;
-        const TextRun& run = (*item.runs)[static_cast<std::size_t>(glyph.run)];
-        const Color runColor = run.hasColor ? run.color.WithAlpha(run.color.a * item.color.a) : item.color;
-        const Color color = grey ? GreyColor(runColor) : runColor;
+        if (!cached.texture || !onScreen) return;
+        const Color color = grey ? GreyColor(placed.color) : placed.color;
         SDL_SetTextureColorMod(cached.texture, SdlChannel(color.r), SdlChannel(color.g), SdlChannel(color.b));
         SDL_SetTextureAlphaMod(cached.texture, SdlChannel(color.a));
         SDL_RenderCopyF(m_Renderer, cached.texture, nullptr, &target);
-        if (m_RecordGlyphs) m_DrawnGlyphs.push_back({item.sourceId, glyph.codepoint, penX, baseline, pixelSize});
-    }
+        if (m_RecordGlyphs) {
+            m_DrawnGlyphs.push_back({item.sourceId, placed.glyph.codepoint, placed.penX, placed.baseline, placed.pixelSize});
+        }
+    });
 }
 
 void SdlDrawListRenderer::EvictUnusedGlyphs() {

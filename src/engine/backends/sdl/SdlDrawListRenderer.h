@@ -7,7 +7,7 @@
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlVignettePass.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/PlacedText.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -72,7 +72,7 @@ private:
     std::unordered_map<std::string, SDL_Texture*> m_Pictures;  // which own them
     std::unordered_map<std::string, SDL_Texture*> m_GreyPictures;
     std::unordered_map<std::uint64_t, CachedGlyph> m_Glyphs;
-    TextLayout m_ItemLayout;  // for text items that bring no layout
+    PlacedText m_Text;
     std::vector<DrawnGlyph> m_DrawnGlyphs;
     long long m_Frame = 0;
     bool m_RecordGlyphs = false;

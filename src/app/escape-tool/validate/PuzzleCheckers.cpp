@@ -1,0 +1,50 @@
+#include "app/escape-tool/validate/PuzzleCheckers.h"
+
+#include "app/escape-tool/validate/Findings.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/drive/TargetLookup.h"
+#include "minigames/LockDescription.h"
+#include "minigames/PasswordCtrl.h"
+#include "minigames/PasswordLockSolver.h"
+#include "minigames/QGamePlayContext.h"
+#include "minigames/RulePuzzleSolver.h"
+
+namespace escape_tool {
+namespace {
+
+template <class T>
+std::function<std::optional<Qiro::PuzzleVerdict>(const engine::Component&)> Judge(Qiro::PuzzleVerdict (*solve)(const T&)) {
+    return [solve](const engine::Component& component) -> std::optional<Qiro::PuzzleVerdict> {
+        const auto* puzzle = dynamic_cast<const T*>(&component);
+        if (!puzzle) return std::nullopt;
+        return solve(*puzzle);
+    };
+}
+
+Qiro::PuzzleVerdict SolveRulePuzzle(const Qiro::QGamePlayContext& controller) { return Qiro::RulePuzzleSolver::Solve(controller); }
+Qiro::PuzzleVerdict SolveLock(const Qiro::PasswordCtrl& lock) {
+    return Qiro::PasswordLockSolver::Solve(Qiro::LockDescription::Describe(lock));
+}
+
+}  // namespace
+
+std::vector<PuzzleChecker> PuzzleCheckers::Builtin() {
+    return {{"QGamePlayContext", Judge<Qiro::QGamePlayContext>(SolveRulePuzzle)}, {"PasswordCtrl", Judge<Qiro::PasswordCtrl>(SolveLock)}};
+}
+
+void PuzzleCheckers::Run(const engine::Scene& scene, const std::string& file, const std::vector<PuzzleChecker>& checkers,
+                         Findings& findings) {
+    std::vector<engine::Component*> components;
+    for (const auto& root : scene.GetRoots()) root->GetComponentsInChildren(components, true);
+    for (const engine::Component* component : components) {
+        for (const PuzzleChecker& checker : checkers) {
+            const std::optional<Qiro::PuzzleVerdict> verdict = checker.judge(*component);
+            if (verdict && !verdict->solvable)
+                findings.Add(file, engine::drive::PathOf(component->GetGameObject()), checker.kind + " cannot be solved: " + verdict->reason);
+        }
+    }
+}
+
+}  // namespace escape_tool
