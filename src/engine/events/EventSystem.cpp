@@ -102,7 +102,10 @@ bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult&
     }
     if (lhs.sortingLayer != rhs.sortingLayer) return lhs.sortingLayer > rhs.sortingLayer;
     if (lhs.sortingOrder != rhs.sortingOrder) return lhs.sortingOrder > rhs.sortingOrder;
-    if (lhs.depth != rhs.depth && lm && rm && lm->GetRootRaycaster() == rm->GetRootRaycaster()) return lhs.depth > rhs.depth;
+    // Hits of one raycaster share its root without asking it (which walks its canvases).
+    if (lhs.depth != rhs.depth && lm && rm && (lm == rm || lm->GetRootRaycaster() == rm->GetRootRaycaster())) {
+        return lhs.depth > rhs.depth;
+    }
     if (lhs.distance != rhs.distance) return lhs.distance < rhs.distance;
     if (lhs.index != rhs.index) return lhs.index < rhs.index;
     return lhs.sequence < rhs.sequence;

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+std::uint64_t g_ScreenToWorldCount = 0;
+
 // Enabled cameras; a camera leaves the list in OnDisable, so it empties with the runtime.
 std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
@@ -86,7 +88,12 @@ Rect Camera::GetWorldViewRect() const {
     return {minX, minY, std::max(a.x, b.x) - minX, std::max(a.y, b.y) - minY};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    ++g_ScreenToWorldCount;
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+std::uint64_t Camera::GetScreenToWorldCount() { return g_ScreenToWorldCount; }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -40,6 +41,9 @@ public:
 
     // Screen pixels (x, y) and a distance z in front of the camera, to world space.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // How many screen points all cameras have converted to world space since start-up:
+    // pointer raycasts convert one per event and camera, not one per graphic.
+    static std::uint64_t GetScreenToWorldCount();
     // World space to screen pixels; z is the distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;

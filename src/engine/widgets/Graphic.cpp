@@ -42,17 +42,27 @@ RectTransform* Graphic::GetRectTransform() const { return FastCast<RectTransform
 Canvas* Graphic::GetCanvas() const { return Canvas::FindFor(GetGameObject()); }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {
+    return Raycast(ScreenRay::Through(screenPoint, eventCamera));
+}
+
+bool Graphic::Raycast(const ScreenRay& ray) {
     const RectTransform* rect = GetRectTransform();
-    if (!rect || !RectTransform::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera)) return false;
-    const Canvas* canvas = GetCanvas();
+    if (!rect || !RectTransform::RectangleContainsRay(*rect, ray)) return false;
+    // Filters from the object up to its canvas (the nearest active object holding one), in
+    // one walk that finds the canvas on the way. Each object's first component is its
+    // transform, which is neither.
     for (GameObject* go = &GetGameObject(); go; go = go->GetParentObject()) {
-        for (const auto& component : go->GetAllComponents()) {
-            if (!component->IsActiveAndEnabled()) continue;
-            if (auto* filter = FastCast<ICanvasRaycastFilter*>(component.get())) {
-                if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+        bool holdsCanvas = false;
+        const auto& components = go->GetAllComponents();
+        for (std::size_t i = 1; i < components.size(); ++i) {
+            Component* component = components[i].get();
+            if (FastCast<Canvas*>(component)) {
+                holdsCanvas = go->IsActiveInHierarchy();
+            } else if (auto* filter = FastCast<ICanvasRaycastFilter*>(component)) {
+                if (component->IsActiveAndEnabled() && !filter->IsRaycastLocationValid(ray.screenPoint, ray.camera)) return false;
             }
         }
-        if (canvas && go == &canvas->GetGameObject()) break;
+        if (holdsCanvas) break;
     }
     return true;
 }

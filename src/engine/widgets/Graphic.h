@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+struct ScreenRay;
 class Canvas;
 class Graphic;
 class RectTransform;
@@ -79,7 +80,10 @@ public:
 
     // Whether the screen point hits this graphic: inside its rect and accepted by every
     // raycast filter from its object up to its canvas.
-    virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera);
+    bool Raycast(Vector2 screenPoint, const Camera* eventCamera);
+    // The same for a point already made into a world ray, which a raycaster shares
+    // between all the graphics it tests against one pointer.
+    virtual bool Raycast(const ScreenRay& ray);
     // The quads' vertices in local space (four per quad: bottom left, bottom right, top
     // right, top left), after the mesh modifiers.
     const std::vector<UIVertex>& BuildVertices();

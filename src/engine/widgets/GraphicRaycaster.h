@@ -8,6 +8,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+struct ScreenRay;
 
 // Raycaster of a canvas: the graphics under a screen point that are raycast targets and
 // pass their raycast filters, topmost (latest drawn) first, with the canvas's sorting
@@ -28,7 +29,7 @@ private:
         Graphic* graphic;
         int depth;
     };
-    void Collect(GameObject& object, Vector2 screenPoint, const Camera* camera, int& depth, bool isRoot);
+    void Collect(GameObject& object, const ScreenRay& ray, int& depth, bool isRoot);
 
     std::vector<Hit> m_Hits;
 };

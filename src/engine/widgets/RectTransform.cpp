@@ -143,17 +143,15 @@ void RectTransform::OnParentChanged() {
 
 bool RectTransform::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                         const Camera* camera, Vector3& worldPoint) {
-    Vector3 origin{screenPoint.x, screenPoint.y, -1};
-    Vector3 direction{0, 0, 1};
-    if (camera) {
-        origin = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
-        direction = camera->GetTransform().GetRotation() * Vector3(0, 0, 1);
-    }
+    return RayToWorldPointInRectangle(rect, ScreenRay::Through(screenPoint, camera), worldPoint);
+}
+
+bool RectTransform::RayToWorldPointInRectangle(const RectTransform& rect, const ScreenRay& ray, Vector3& worldPoint) {
     const Vector3 normal = rect.GetRotation() * Vector3(0, 0, 1);
-    const float facing = glm::dot(direction, normal);
+    const float facing = glm::dot(ray.direction, normal);
     if (std::abs(facing) < 1e-6f) return false;
-    const float distance = glm::dot(rect.GetPosition() - origin, normal) / facing;
-    worldPoint = origin + direction * distance;
+    const float distance = glm::dot(rect.GetPosition() - ray.origin, normal) / facing;
+    worldPoint = ray.origin + ray.direction * distance;
     return true;
 }
 
@@ -167,8 +165,13 @@ bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect
 }
 
 bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
-    Vector2 local;
-    if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+    return RectangleContainsRay(rect, ScreenRay::Through(screenPoint, camera));
+}
+
+bool RectTransform::RectangleContainsRay(const RectTransform& rect, const ScreenRay& ray) {
+    Vector3 world;
+    if (!RayToWorldPointInRectangle(rect, ray, world)) return false;
+    const Vector3 local = rect.InverseTransformPoint(world);
     const Rect r = rect.GetRect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/widgets/ScreenRay.h"
 
 namespace engine {
 
@@ -55,6 +56,9 @@ public:
     static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                                    Vector3& worldPoint);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+    // The same, for a screen point already made into a ray (many rects, one pointer).
+    static bool RayToWorldPointInRectangle(const RectTransform& rect, const ScreenRay& ray, Vector3& worldPoint);
+    static bool RectangleContainsRay(const RectTransform& rect, const ScreenRay& ray);
     // World to screen pixels; without a camera, world units are screen pixels.
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
 

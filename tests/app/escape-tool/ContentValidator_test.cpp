@@ -196,6 +196,20 @@ TEST(ContentValidatorTest, TheMiniGamesSolversFindThePuzzlesThatCannotBeSolved) 
     EXPECT_EQ(lines.find("Scenes/Puzzles.json:Drawer:"), std::string::npos) << "solved by three taps";
 }
 
+TEST(ContentValidatorTest, TheTowerAndMechanismSolversFindTheOnesThatCannotBeSolved) {
+    const std::string lines = Lines(ContentValidator::Run(testing_support::FixtureContent("minigames-moving")));
+    EXPECT_NE(lines.find("Scenes/Broken.json:Tower: QHanoiManager cannot be solved: pillarRootPos needs 3 pillars\n"), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("Scenes/Broken.json:Rail: Level7_MoveByMouse cannot be solved: minX 2 is above maxX 1\n"), std::string::npos)
+        << lines;
+    // The fixture's working tower and jigsaw are solvable: no line about them.
+    std::istringstream each(lines);
+    for (std::string line; std::getline(each, line);) {
+        const bool working = line.rfind("Scenes/Hanoi.json:", 0) == 0 || line.rfind("Scenes/Jigsaw.json:", 0) == 0;
+        EXPECT_FALSE(working && line.find("cannot be solved") != std::string::npos) << line;
+    }
+}
+
 TEST(ContentValidatorTest, AScenePlacedElsewhereInTheBuildListIsReportedAndAnAppendedOneIsNot) {
     struct Case {
         std::vector<std::string> now;

@@ -5,10 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/drive/TargetLookup.h"
+#include "minigames/HanoiSolver.h"
+#include "minigames/Level7_MoveByMouse.h"
 #include "minigames/LockDescription.h"
+#include "minigames/MechanismSolver.h"
 #include "minigames/PasswordCtrl.h"
 #include "minigames/PasswordLockSolver.h"
+#include "minigames/PintuManager.h"
+#include "minigames/PintuSolver.h"
 #include "minigames/QGamePlayContext.h"
+#include "minigames/QHanoiManager.h"
+#include "minigames/QSlideRotateAngle.h"
 #include "minigames/RulePuzzleSolver.h"
 
 namespace escape_tool {
@@ -31,7 +38,13 @@ Qiro::PuzzleVerdict SolveLock(const Qiro::PasswordCtrl& lock) {
 }  // namespace
 
 std::vector<PuzzleChecker> PuzzleCheckers::Builtin() {
-    return {{"QGamePlayContext", Judge<Qiro::QGamePlayContext>(SolveRulePuzzle)}, {"PasswordCtrl", Judge<Qiro::PasswordCtrl>(SolveLock)}};
+    using Qiro::PuzzleVerdict;
+    return {{"QGamePlayContext", Judge<Qiro::QGamePlayContext>(SolveRulePuzzle)},
+            {"PasswordCtrl", Judge<Qiro::PasswordCtrl>(SolveLock)},
+            {"QHanoiManager", Judge<Qiro::QHanoiManager>(static_cast<PuzzleVerdict (*)(const Qiro::QHanoiManager&)>(Qiro::HanoiSolver::Solve))},
+            {"PintuManager", Judge<Qiro::PintuManager>(static_cast<PuzzleVerdict (*)(const Qiro::PintuManager&)>(Qiro::PintuSolver::Solve))},
+            {"Level7_MoveByMouse", Judge<Qiro::Level7_MoveByMouse>(Qiro::MechanismSolver::Slider)},
+            {"QSlideRotateAngle", Judge<Qiro::QSlideRotateAngle>(Qiro::MechanismSolver::Crank)}};
 }
 
 void PuzzleCheckers::Run(const engine::Scene& scene, const std::string& file, const std::vector<PuzzleChecker>& checkers,
